@@ -1,0 +1,29 @@
+#pragma once
+// Questions about the folders and files of a delivery.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/FileStamp.h"
+
+namespace validador::platform {
+
+// True when the path names a regular file, following links; false for a folder, a
+// FIFO, a device, a dangling link or nothing.
+bool IsRegularFile(const std::string& path);
+
+// True when the path names a folder, following links.
+bool IsDirectory(const std::string& path);
+
+// The names of the entries of a folder, in no particular order; empty when it cannot
+// be listed.
+std::vector<std::string> DirectoryEntries(const std::string& folder);
+
+// The identity, size and modification time of the file now at the path.
+std::optional<FileStamp> StampOf(const std::string& path);
+
+// The path made absolute against the current folder (no links resolved).
+std::string AbsolutePath(const std::string& path);
+
+}  // namespace validador::platform
