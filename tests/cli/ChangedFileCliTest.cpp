@@ -1,15 +1,17 @@
-// A file that does not hold what the file system says of it while it is checked is an
-// error naming its table, never a success: here a standard name linked to a file under
-// /proc, whose size is reported as 0 though it has bytes.
+// A file under /proc, whose size is reported as 0 though it has bytes, linked to a
+// standard name: it is read to its end and judged like any other file, not taken for a
+// file that changed while it was checked.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "support/Delivery.h"
 #include "support/RunProcess.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -20,8 +22,6 @@ using testsupport::ProcessResult;
 using validador::rtA;
 
 const std::string kProcFile = "/proc/version";
-const std::string kBanner = "ERRO!" + std::string(80, '*');
-const std::string kAsterisks(87, '*');
 
 class ChangedFileCli : public ::testing::TestWithParam<bool> {
  protected:
@@ -33,10 +33,19 @@ class ChangedFileCli : public ::testing::TestWithParam<bool> {
     std::filesystem::create_symlink(kProcFile, delivery.PathOf(rtA));
   }
 
+  // The lines of a file as the check counts them: its line feeds, and a last line
+  // without one.
+  static std::size_t LinesIn(const std::string& path) {
+    const std::string bytes = testsupport::ReadAll(path);
+    std::size_t count = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
+    return count + (!bytes.empty() && bytes.back() != '\n' ? 1 : 0);
+  }
+
   Delivery delivery;
+  testsupport::TempDir errors;
 };
 
-TEST_P(ChangedFileCli, IsAnErrorBlockAndTheCommandEnds) {
+TEST_P(ChangedFileCli, IsReadToItsEndAndJudged) {
   const bool wholeFolder = GetParam();
   std::vector<std::string> args;
   if (wholeFolder) {
@@ -44,20 +53,23 @@ TEST_P(ChangedFileCli, IsAnErrorBlockAndTheCommandEnds) {
   } else {
     args = {"check-file", delivery.PathOf(rtA)};
   }
-  args.insert(args.end(), {"--bank", delivery.bank});
+  args.insert(args.end(), {"--bank", delivery.bank, "--errors", errors.File("erros.jsonl")});
   const ProcessResult result = testsupport::RunProcess(VALIDADOR_CLI_PATH, args, "", 60);
 
-  EXPECT_EQ(result.exitCode, 2);
-  EXPECT_NE(result.err.find("Arquivo alterado durante a verificação"), std::string::npos)
-      << result.err;
-  const std::vector<std::string> expectedEnd = {
-      kBanner, "Arquivo alterado durante a verificação: A_cadastro_agencia", kAsterisks};
+  // Its text is no agency line: the log has error lines, and the command runs to its end.
+  EXPECT_EQ(result.exitCode, 1) << result.err;
+  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(result.out.find("alterado"), std::string::npos) << result.out;
   const std::vector<std::string> lines = LinesOf(result.out);
-  ASSERT_GE(lines.size(), expectedEnd.size()) << result.out;
-  EXPECT_EQ(std::vector<std::string>(lines.end() - 3, lines.end()), expectedEnd) << result.out;
-  // Only the identification file comes before it in a whole folder; nothing after it.
-  EXPECT_EQ(lines.size(), wholeFolder ? 6u : 3u) << result.out;
-  for (const std::string& line : lines) EXPECT_FALSE(line.starts_with("Carga efetuada com sucesso: A_"));
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.back(), "****              Fim da Verificação              ****");
+  // The listing counts the file's lines: every one was read.
+  const std::string listing = testsupport::ReadAll(errors.File("erros.jsonl"));
+  EXPECT_NE(listing.find("{\"arquivo\":\"A_CADASTRO_AGENCIAS.txt\",\"linha\":null,\"regra\":\"resumo\","
+                         "\"coluna\":null,\"campo\":null,\"mensagem\":null,\"valor\":null,\"linhas\":" +
+                         std::to_string(LinesIn(kProcFile))),
+            std::string::npos)
+      << listing;
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, ChangedFileCli, ::testing::Bool(),
