@@ -9,11 +9,12 @@
 namespace validador::cli {
 namespace {
 
-// The file an error names, or nullptr.
+// The file an error names (or the file and the box, for a conversion error), or nullptr.
 const std::string* PathOf(const std::exception& error) {
   const std::string* path = nullptr;
   if (const auto* io = dynamic_cast<const EInOutError*>(&error)) path = &io->Path();
   if (const auto* changed = dynamic_cast<const EFileChanged*>(&error)) path = &changed->Path();
+  if (const auto* convert = dynamic_cast<const EConvertError*>(&error)) path = &convert->Where();
   return path != nullptr && !path->empty() ? path : nullptr;
 }
 
@@ -25,9 +26,9 @@ std::string ErrorLine(const std::exception& error) {
   const std::string message = MessageWithFullStop(ours != nullptr ? ours->Message() : error.what());
   const std::string shown = EscapeControls(ours != nullptr ? Cp1252ToUtf8(message) : message);
   if (const std::string* path = PathOf(error)) {
-    return "validador-cli: " + EscapeControls(*path) + ": " + shown;
+    return std::string(kProgramPrefix) + EscapeControls(*path) + ": " + shown;
   }
-  return shown;
+  return std::string(kProgramPrefix) + shown;
 }
 
 void ReportError(const std::exception& error) {
