@@ -53,6 +53,10 @@ std::string FileMissing(std::string_view tabela) {
   return "Arquivo: " + std::string(tabela) + FileMissingAfter();
 }
 
+std::string FileIsFolder(std::string_view tabela) {
+  return "Arquivo: " + std::string(tabela) + Utf8ToCp1252(" é uma pasta, não um arquivo!");
+}
+
 std::string FileEmpty(std::string_view tabela) { return EmptyFile() + std::string(tabela); }
 
 std::string CountNotVerified(std::string_view tabela) {
@@ -74,6 +78,15 @@ std::string LineOfManifest(std::size_t line) { return "linha " + std::to_string(
 std::string ConfereOk(const std::string& name) { return Utf8ToCp1252("OK " + name); }
 std::string ConfereAlterado(const std::string& name) { return Utf8ToCp1252("ALTERADO " + name); }
 std::string ConfereSemHash(const std::string& name) { return Utf8ToCp1252("SEM HASH " + name); }
+
+std::string ConfereOkSemConfirmacao(const std::string& name) {
+  return Utf8ToCp1252("OK " + name + " (HASHV.txt não confirmado)");
+}
+
+std::string ManifestoNaoConfirmado(bool digestGiven) {
+  return Utf8ToCp1252(digestGiven ? "HASHV.txt não confirmado (difere do hash do relatório). "
+                                  : "HASHV.txt não confirmado (sem o hash do relatório). ");
+}
 
 std::string ConfereTrocadoDe(const std::string& name, const std::string& standardName) {
   return Utf8ToCp1252("TROCADO " + name + " (conteúdo de " + standardName + ")");

@@ -40,6 +40,7 @@ const std::string& SuccessRecords();          // ", N.º de Registros: "
 
 // Whole messages about a file, built around its table name.
 std::string FileMissing(std::string_view tabela);     // "Arquivo: <tabela> não existe na pasta selecionada!"
+std::string FileIsFolder(std::string_view tabela);    // "Arquivo: <tabela> é uma pasta, não um arquivo!"
 std::string FileEmpty(std::string_view tabela);       // "Arquivo Vazio: <tabela>"
 std::string CountNotVerified(std::string_view tabela);
 std::string CountDiffers(std::string_view tabela);
@@ -65,6 +66,12 @@ std::string FileChangedIn(std::string_view tabela);  // FileChanged() + ": <tabe
 std::string ConfereOk(const std::string& name);        // "OK <name>"
 std::string ConfereAlterado(const std::string& name);  // "ALTERADO <name>"
 std::string ConfereSemHash(const std::string& name);   // "SEM HASH <name>"
+// "OK <name> (HASHV.txt não confirmado)": a file that matches a manifest which the report's
+// digest did not confirm (none was given, or HASHV.txt differs from it).
+std::string ConfereOkSemConfirmacao(const std::string& name);
+// What opens the summary when the manifest is not confirmed: "HASHV.txt não confirmado
+// (sem o hash do relatório). " or "HASHV.txt não confirmado (difere do hash do relatório). ".
+std::string ManifestoNaoConfirmado(bool digestGiven);
 // "TROCADO <name> (conteúdo de <standard name>)" / "(conteúdo da linha N do HASHV.txt)"
 std::string ConfereTrocadoDe(const std::string& name, const std::string& standardName);
 std::string ConfereTrocadoDaLinha(const std::string& name, std::size_t line);

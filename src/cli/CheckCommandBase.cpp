@@ -144,6 +144,14 @@ void RefuseShorterManifest(const ParsedArgs& parsed, const Carga& carga) {
                    std::to_string(newLines) + "; use --force para substituí-lo");
 }
 
+// A check with nothing to report (no file of the delivery, no standard name) writes no
+// manifest and no report, and says why; its log has the faults that make the exit status.
+void ReportNothingWritten(SemVerificacao motivo) {
+  std::string reason = Cp1252ToUtf8(TextoSemVerificacao(motivo));
+  std::replace(reason.begin(), reason.end(), '\n', ' ');
+  std::fprintf(stderr, "validador-cli: %s\n", reason.c_str());
+}
+
 // The manifest and, when asked for, the report of a check that ran to its end. The log
 // is out on stdout before either is written.
 void WriteOutputs(const ParsedArgs& parsed, Carga& carga,
@@ -151,8 +159,12 @@ void WriteOutputs(const ParsedArgs& parsed, Carga& carga,
   FlushOut();
   if (!parsed.Flag(kManifestOption.name) && !reportTarget) return;
   RefuseShorterManifest(parsed, carga);
-  const std::optional<std::string> digest = carga.GeraManifesto();
-  if (digest && reportTarget) WriteReport(carga, *digest, *reportTarget);
+  const ManifestoGravado manifest = carga.GeraManifesto();
+  if (!manifest.digest) {
+    ReportNothingWritten(manifest.motivo);
+    return;
+  }
+  if (reportTarget) WriteReport(carga, *manifest.digest, *reportTarget);
 }
 
 // The listing, whole or not at all: from the files its rows went to while the check ran.

@@ -17,17 +17,29 @@ QString ShownValue(const std::string& cp1252) {
   return FromCp1252(cp1252.substr(0, kShownCharacters)) + QChar(0x2026);
 }
 
+// Whether the lines shown are the lines the check wrote.
+bool LinesAsWritten(const VerificationLog& log, const QStringList& shown) {
+  const std::vector<LogLine>& written = log.Lines();
+  if (static_cast<std::size_t>(shown.size()) != written.size()) return false;
+  for (std::size_t i = 0; i < written.size(); ++i) {
+    if (shown[static_cast<qsizetype>(i)] != FromCp1252(written[i].text)) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 DadosResultado DadosDaCarga(const Carga& carga, QStringList linhasLog,
                             const std::string& manifestDigest) {
   DadosResultado dados;
+  dados.logAlteradoAMao = !LinesAsWritten(carga.Log, linhasLog);
   dados.linhasLog = std::move(linhasLog);
   dados.digest = FromCp1252(manifestDigest);
-  dados.algoritmo = ShownValue(carga.cbHashText);
-  // The case number of the delivery checked: its identification file's when the check read
-  // one, else the one typed for the check.
-  dados.numCaso = ShownValue(carga.NumCaso.empty() ? carga.edtNrCaso : carga.NumCaso);
+  if (carga.Verificacao) {
+    dados.algoritmo = ShownValue(carga.Verificacao->algoritmo);
+    dados.numCaso = ShownValue(carga.Verificacao->numCaso);
+    dados.apuracao = FromCp1252(TextoDaApuracao(carga.Verificacao->apuracao));
+  }
   dados.nomeAnalista = ShownValue(carga.NomeAnalista);
   dados.emailContato = ShownValue(carga.EmailContato);
   dados.telContato = ShownValue(carga.TelContato);

@@ -16,10 +16,11 @@ namespace validador {
 // ends in an ellipsis ("…").
 inline constexpr std::size_t kShownCharacters = 200;
 
-// The identification values and algorithm of `carga` (the typed case number when no
-// identification file gave one) and the manifest digest, all
-// Windows-1252 bytes, as Qt text, each value cut to kShownCharacters; the log's lines as
-// given; today's date and the time.
+// The report of the last check of `carga` that ran to its end: its case number (the
+// identification file's, else the one typed for it), its algorithm and tally, the contact
+// values of the identification file and the manifest digest, all Windows-1252 bytes, as Qt
+// text, each value cut to kShownCharacters; the log's lines as given, and whether they
+// differ from what the check wrote; today's date and the time.
 DadosResultado DadosDaCarga(const Carga& carga, QStringList linhasLog,
                             const std::string& manifestDigest);
 

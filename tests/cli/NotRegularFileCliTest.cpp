@@ -122,8 +122,11 @@ TEST_P(NotRegularFile, IsReportedAsNotThereWithoutWaiting) {
   EXPECT_EQ(result.err, "");
   ASSERT_GE(lines.size(), 3u) << result.out;
   EXPECT_EQ(lines.back(), kClosing);
+  // A folder is said to be one; a FIFO or a dangling link is a file that is not there.
   const std::vector<std::string> missing = {
-      "Arquivo: " + tabela + " não existe na pasta selecionada!", ""};
+      "Arquivo: " + tabela +
+          (kind == Kind::Folder ? " é uma pasta, não um arquivo!" : " não existe na pasta selecionada!"),
+      ""};
   if (command == Command::CheckWithoutA) {
     // The other files are checked as usual; the odd one's block stands in its place.
     const auto at = std::find(lines.begin(), lines.end(), missing[0]);

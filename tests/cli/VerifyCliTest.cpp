@@ -30,12 +30,18 @@ const std::vector<std::string> kNames = {
 
 ProcessResult Cli(const std::vector<std::string>& args) { return RunProcess(VALIDADOR_CLI_PATH, args); }
 
+// Without the report's digest nothing confirms HASHV.txt: the files it vouches for say so,
+// and so does the summary, first.
+const std::string kUnconfirmed = " (HASHV.txt não confirmado)";
+const std::string kNoDigest = "HASHV.txt não confirmado (sem o hash do relatório). ";
+const std::string kDigestDiffers = "HASHV.txt não confirmado (difere do hash do relatório). ";
+
 // The lines "OK name" for every file, then the summary.
 std::string AllOk(const std::string& algorithm) {
   std::string out;
-  for (const std::string& name : kNames) out += "OK " + name + "\n";
-  return out + "Conferência (" + algorithm + "): 8 OK, 0 ALTERADO, 0 TROCADO, 0 AUSENTE, 0 SEM HASH\n" + kClosing +
-         "\n";
+  for (const std::string& name : kNames) out += "OK " + name + kUnconfirmed + "\n";
+  return out + kNoDigest + "Conferência (" + algorithm + "): 8 OK, 0 ALTERADO, 0 TROCADO, 0 AUSENTE, 0 SEM HASH\n" +
+         kClosing + "\n";
 }
 
 class VerifyCli : public ::testing::Test {
@@ -80,8 +86,9 @@ TEST_F(VerifyCli, OneByteChangedIsAltered) {
   const ProcessResult result = Cli({"verify", Folder(), "--styled"});
   EXPECT_EQ(result.exitCode, 1);
   EXPECT_NE(result.out.find("E\tALTERADO E_EXTRATO_BANCARIO.txt\n"), std::string::npos) << result.out;
-  EXPECT_NE(result.out.find("N\tOK O_ORIGEM_DESTINO_RECURSOS.txt\n"), std::string::npos);
-  EXPECT_NE(result.out.find("E\tConferência (sha1): 7 OK, 1 ALTERADO, 0 TROCADO, 0 AUSENTE, 0 SEM HASH\n"),
+  EXPECT_NE(result.out.find("N\tOK O_ORIGEM_DESTINO_RECURSOS.txt" + kUnconfirmed + "\n"), std::string::npos);
+  EXPECT_NE(result.out.find("E\t" + kNoDigest +
+                            "Conferência (sha1): 7 OK, 1 ALTERADO, 0 TROCADO, 0 AUSENTE, 0 SEM HASH\n"),
             std::string::npos);
 }
 
@@ -94,11 +101,16 @@ TEST_F(VerifyCli, TheManifestAgainstTheReportsDigest) {
   for (char& c : typed) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   const ProcessResult same = Cli({"verify", Folder(), "--manifest-digest", typed});
   EXPECT_EQ(same.exitCode, 0);
-  EXPECT_NE(same.out.find("OK HASHV.txt\n"), std::string::npos);
+  // The manifest first; the files it vouches for, confirmed, as plain OK lines.
+  EXPECT_EQ(same.out.rfind("OK HASHV.txt\nOK I_IDENTIFICA_DADOS.txt\n", 0), 0u) << same.out;
+  EXPECT_EQ(same.out.find("não confirmado"), std::string::npos) << same.out;
   digest[0] = digest[0] == 'A' ? 'B' : 'A';
   const ProcessResult other = Cli({"verify", Folder(), "--manifest-digest", digest});
   EXPECT_EQ(other.exitCode, 1);
-  EXPECT_NE(other.out.find("ALTERADO HASHV.txt\n"), std::string::npos);
+  EXPECT_EQ(other.out.rfind("ALTERADO HASHV.txt\nOK I_IDENTIFICA_DADOS.txt" + kUnconfirmed + "\n", 0), 0u)
+      << other.out;
+  EXPECT_NE(other.out.find("\n" + kDigestDiffers + "Conferência (sha512): 8 OK, 1 ALTERADO"), std::string::npos)
+      << other.out;
 }
 
 struct BadManifestCase {
@@ -171,7 +183,7 @@ void AppendToManifest(Delivery& delivery, const std::string& bytes) {
   delivery.dir.Write("HASHV.txt", ReadAll(delivery.dir.File("HASHV.txt")) + bytes);
 }
 
-const std::string kSummary = "Conferência (md5): ";
+const std::string kSummary = kNoDigest + "Conferência (md5): ";
 
 class VerifyScenario : public VerifyCli, public ::testing::WithParamInterface<Scenario> {
  protected:
@@ -211,10 +223,11 @@ TEST_P(VerifyScenario, NamesWhatReallyChanged) {
   }
 }
 
-const std::vector<std::string> kOk = {
-    "OK I_IDENTIFICA_DADOS.txt",        "OK A_CADASTRO_AGENCIAS.txt", "OK B_CADASTRO_DEPOSITANTES_FAVORECIDOS.txt",
-    "OK C_CADASTRO_CONTAS.txt",         "OK E_EXTRATO_BANCARIO.txt",  "OK O_ORIGEM_DESTINO_RECURSOS.txt",
-    "OK T_CADASTRO_TITULARES.txt",      "OK Y_OBSERVACOES.txt"};
+const std::vector<std::string> kOk = [] {
+  std::vector<std::string> lines;
+  for (const std::string& name : kNames) lines.push_back("OK " + name + kUnconfirmed);
+  return lines;
+}();
 
 // The all-OK lines with some replaced: {index, line}; an empty line leaves the entry out.
 std::vector<std::string> OkBut(const std::vector<std::pair<std::size_t, std::string>>& changes,
@@ -298,7 +311,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "ALTERADO B_CADASTRO_DEPOSITANTES_FAVORECIDOS.txt", "ALTERADO C_CADASTRO_CONTAS.txt",
                   "ALTERADO E_EXTRATO_BANCARIO.txt", "ALTERADO O_ORIGEM_DESTINO_RECURSOS.txt",
                   "ALTERADO T_CADASTRO_TITULARES.txt", "ALTERADO Y_OBSERVACOES.txt",
-                  "Conferência (algoritmo não identificado): 0 OK, 8 ALTERADO, 0 TROCADO, 0 AUSENTE, 0 SEM HASH"},
+                  kNoDigest +
+                      "Conferência (algoritmo não identificado): 0 OK, 8 ALTERADO, 0 TROCADO, 0 AUSENTE, 0 SEM HASH"},
                  ""},
         Scenario{"NothingToVerify", "", [](Delivery& d) { d.dir.Write("HASHV.txt", ""); }, {"--hash", "md5"}, 1,
                  {"Nada a conferir: o HASHV.txt não tem nenhum hash e a pasta não tem nenhum arquivo da entrega"}, ""}),
@@ -311,7 +325,8 @@ TEST_F(VerifyCli, TheManifestCountsInTheSummary) {
   const std::string digest = Cli({"hash", "--hash", "md5", Manifest()}).out.substr(0, 32);
   const ProcessResult same = Cli({"verify", Folder(), "--manifest-digest", digest});
   EXPECT_EQ(same.exitCode, 0);
-  EXPECT_NE(same.out.find("OK HASHV.txt\nConferência (md5): 9 OK, 0 ALTERADO, 0 TROCADO, 0 AUSENTE, 0 SEM HASH\n"),
+  EXPECT_EQ(same.out.rfind("OK HASHV.txt\n", 0), 0u) << same.out;
+  EXPECT_NE(same.out.find("\nConferência (md5): 9 OK, 0 ALTERADO, 0 TROCADO, 0 AUSENTE, 0 SEM HASH\n"),
             std::string::npos)
       << same.out;
   std::string manifest = ReadAll(Manifest());
@@ -320,7 +335,9 @@ TEST_F(VerifyCli, TheManifestCountsInTheSummary) {
   const ProcessResult altered = Cli({"verify", Folder(), "--manifest-digest", digest});
   EXPECT_EQ(altered.exitCode, 1);
   EXPECT_NE(altered.out.find("ALTERADO E_EXTRATO_BANCARIO.txt\n"), std::string::npos) << altered.out;
-  EXPECT_NE(altered.out.find("ALTERADO HASHV.txt\nConferência (md5): 7 OK, 2 ALTERADO, 0 TROCADO, 0 AUSENTE, 0 SEM HASH\n"),
+  EXPECT_EQ(altered.out.rfind("ALTERADO HASHV.txt\n", 0), 0u) << altered.out;
+  EXPECT_NE(altered.out.find("\n" + kDigestDiffers +
+                             "Conferência (md5): 7 OK, 2 ALTERADO, 0 TROCADO, 0 AUSENTE, 0 SEM HASH\n"),
             std::string::npos)
       << altered.out;
 }
@@ -333,11 +350,13 @@ TEST_F(VerifyCli, AManifestOfASingleFileIsFoundAmongTheFiles) {
   const ProcessResult result = Cli({"verify", Folder()});
   EXPECT_EQ(result.exitCode, 1);
   EXPECT_EQ(result.out,
-            "SEM HASH I_IDENTIFICA_DADOS.txt\nOK A_CADASTRO_AGENCIAS.txt\nSEM HASH "
-            "B_CADASTRO_DEPOSITANTES_FAVORECIDOS.txt\nSEM HASH C_CADASTRO_CONTAS.txt\nSEM HASH "
-            "E_EXTRATO_BANCARIO.txt\nSEM HASH O_ORIGEM_DESTINO_RECURSOS.txt\nSEM HASH T_CADASTRO_TITULARES.txt\nSEM "
-            "HASH Y_OBSERVACOES.txt\nConferência (md5): 1 OK, 0 ALTERADO, 0 TROCADO, 0 AUSENTE, 7 SEM HASH\n" +
-                kClosing + "\n");
+            "SEM HASH I_IDENTIFICA_DADOS.txt\nOK A_CADASTRO_AGENCIAS.txt" + kUnconfirmed +
+                "\nSEM HASH "
+                "B_CADASTRO_DEPOSITANTES_FAVORECIDOS.txt\nSEM HASH C_CADASTRO_CONTAS.txt\nSEM HASH "
+                "E_EXTRATO_BANCARIO.txt\nSEM HASH O_ORIGEM_DESTINO_RECURSOS.txt\nSEM HASH "
+                "T_CADASTRO_TITULARES.txt\nSEM HASH Y_OBSERVACOES.txt\n" +
+                kNoDigest + "Conferência (md5): 1 OK, 0 ALTERADO, 0 TROCADO, 0 AUSENTE, 7 SEM HASH\n" + kClosing +
+                "\n");
 }
 
 }  // namespace

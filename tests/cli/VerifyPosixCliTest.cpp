@@ -49,7 +49,7 @@ TEST_F(VerifyPosixCli, NamesInAnotherLetterCaseAndLineFeedsAlone) {
   delivery.dir.Write("HASHV.txt", lineFeeds);
   const ProcessResult result = Cli({"verify", Folder()});
   EXPECT_EQ(result.exitCode, 0) << result.out;
-  EXPECT_NE(result.out.find("OK a_cadastro_agencias.TXT\n"), std::string::npos);
+  EXPECT_NE(result.out.find("OK a_cadastro_agencias.TXT (HASHV.txt não confirmado)\n"), std::string::npos);
 }
 
 // HASHV.txt renamed to upper case (an 8.3 or ISO copy) is found; `check --manifest` then
@@ -79,7 +79,7 @@ TEST_F(VerifyPosixCli, WarnsOfASecondNameForAFile) {
   EXPECT_EQ(result.err,
             "validador-cli: aviso: nomes que só diferem em maiúsculas e minúsculas; verificado: "
             "A_CADASTRO_AGENCIAS.txt; ignorado: a_cadastro_agencias.TXT\n");
-  EXPECT_NE(result.out.find("OK A_CADASTRO_AGENCIAS.txt\n"), std::string::npos);
+  EXPECT_NE(result.out.find("OK A_CADASTRO_AGENCIAS.txt (HASHV.txt não confirmado)\n"), std::string::npos);
 }
 
 // A file that does not hold what the file system says of it (here a /proc file, size 0 but

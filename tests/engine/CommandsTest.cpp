@@ -1,7 +1,11 @@
 // The commands: "Limpa Tela", "Abre Arquivos", "Abre Arquivo", and the manifest.
 
+#include <filesystem>
+#include <functional>
+
 #include "engine/EngineFixture.h"
 #include "base/Errors.h"
+#include "hash/Calchash.h"
 #include "support/TempDir.h"
 
 namespace validador {
@@ -91,8 +95,8 @@ TEST_F(CommandsTest, TypedTextNamingNoAlgorithmIsNoticedAndNothingRuns) {
   carga.cbHashText = "MD5";
   EXPECT_EQ(carga.AbreArquivos(), ComandoResultado::AlgoritmoInvalido);
   EXPECT_EQ(carga.AbreArquivo(), ComandoResultado::AlgoritmoInvalido);
-  EXPECT_EQ(carga.GeraManifesto(), std::nullopt);
-  EXPECT_EQ(hooks.notices.size(), 3u);
+  EXPECT_FALSE(carga.GeraManifesto().digest.has_value());
+  EXPECT_EQ(hooks.notices.size(), 2u);
   EXPECT_EQ(hooks.noticeAbout.front(), Entrada::Algoritmo);
   EXPECT_TRUE(carga.Log.Lines().empty());
   EXPECT_FALSE(std::filesystem::exists(delivery.dir.File("HASHV.txt")));
@@ -170,7 +174,7 @@ TEST_F(CommandsTest, ClosingLineIsNotCounted) {
 
 TEST_F(CommandsTest, ManifestHoldsTheDigestListWithCrLf) {
   carga.AbreArquivos();
-  const std::optional<std::string> digest = carga.GeraManifesto();
+  const std::optional<std::string> digest = carga.GeraManifesto().digest;
   ASSERT_TRUE(digest.has_value());
   const std::string manifest = delivery.dir.File("HASHV.txt");
   std::string expected;
@@ -179,14 +183,96 @@ TEST_F(CommandsTest, ManifestHoldsTheDigestListWithCrLf) {
   EXPECT_EQ(*digest, DigestOf(manifest));
   EXPECT_EQ(carga.PastaSelecionada, carga.dlb1);
   // A second use writes the same manifest again.
-  EXPECT_EQ(carga.GeraManifesto(), digest);
+  EXPECT_EQ(carga.GeraManifesto().digest, digest);
 }
 
-TEST_F(CommandsTest, EmptyDigestListGivesAnEmptyManifest) {
+// The manifest and its digest are the check's: its algorithm, its folder and its case
+// number stand whatever the boxes say by the time "Resultado" runs.
+TEST_F(CommandsTest, TheManifestIsMadeWithTheAlgorithmOfTheCheck) {
+  carga.cbHashIndex = AlgorithmIndex("ripemd160");
+  carga.cbHashText = "ripemd160";
+  carga.AbreArquivos();
+  const std::string checkedFolder = carga.dlb1;
+  carga.cbHashIndex = AlgorithmIndex("sha1");
   carga.cbHashText = "sha1";
-  const std::optional<std::string> digest = carga.GeraManifesto();
-  EXPECT_EQ(testsupport::ReadAll(delivery.dir.File("HASHV.txt")), "");
-  EXPECT_EQ(digest, "DA39A3EE5E6B4B0D3255BFEF95601890AFD80709");
+  carga.edtNrCaso = "outro caso";
+  carga.dlb1 = delivery.dir.File("outra");
+  const ManifestoGravado written = carga.GeraManifestoDaVerificacao();
+  ASSERT_TRUE(written.digest.has_value());
+  const std::string manifest = delivery.dir.File("HASHV.txt");
+  EXPECT_EQ(*written.digest, DigestOfFile(manifest, "ripemd160"));
+  EXPECT_NE(*written.digest, DigestOfFile(manifest, "sha1"));
+  ASSERT_TRUE(carga.Verificacao.has_value());
+  EXPECT_EQ(carga.Verificacao->algoritmo, "ripemd160");
+  EXPECT_EQ(carga.Verificacao->pasta, checkedFolder);
+  EXPECT_EQ(carga.Verificacao->numCaso, delivery.caso);
+}
+
+// Nothing is written without a check that ran to its end and judged a file of the
+// delivery; the reason is the true one.
+struct NoManifestCase {
+  const char* name;
+  std::function<void(Carga& carga, RecordingHooks& hooks, testsupport::Delivery& delivery)> act;
+  SemVerificacao expected;
+};
+
+class NoManifest : public CommandsTest, public ::testing::WithParamInterface<NoManifestCase> {};
+
+TEST_P(NoManifest, NothingIsWrittenAndTheReasonIsTold) {
+  GetParam().act(carga, hooks, delivery);
+  const std::string manifest = delivery.dir.File("HASHV.txt");
+  std::filesystem::remove(manifest);
+  for (const ManifestoGravado& written : {carga.GeraManifesto(), carga.GeraManifestoDaVerificacao()}) {
+    EXPECT_FALSE(written.digest.has_value());
+    EXPECT_EQ(written.motivo, GetParam().expected);
+  }
+  EXPECT_FALSE(std::filesystem::exists(manifest));
+  EXPECT_FALSE(TextoSemVerificacao(GetParam().expected).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reasons, NoManifest,
+    ::testing::Values(
+        NoManifestCase{"BeforeAnyCheck", [](Carga&, RecordingHooks&, testsupport::Delivery&) {},
+                       SemVerificacao::NadaVerificado},
+        NoManifestCase{"AfterLimpaTela",
+                       [](Carga& carga, RecordingHooks&, testsupport::Delivery&) {
+                         carga.AbreArquivos();
+                         carga.LimpaTela();
+                       },
+                       SemVerificacao::NadaVerificado},
+        NoManifestCase{"DialogCancelled", [](Carga& carga, RecordingHooks&, testsupport::Delivery&) { carga.AbreArquivo(); },
+                       SemVerificacao::NenhumArquivoEscolhido},
+        NoManifestCase{"NoStandardName",
+                       [](Carga& carga, RecordingHooks& hooks, testsupport::Delivery& delivery) {
+                         hooks.chosenFile = delivery.dir.Write("extrato.txt", "x");
+                         carga.AbreArquivo();
+                       },
+                       SemVerificacao::SemNomePadrao},
+        NoManifestCase{"EndedByAnError",
+                       [](Carga& carga, RecordingHooks&, testsupport::Delivery& delivery) {
+                         delivery.counts[rtC] = "x";
+                         delivery.WriteHeader();
+                         EXPECT_THROW(carga.AbreArquivos(), EConvertError);
+                       },
+                       SemVerificacao::EncerradaPorErro},
+        NoManifestCase{"FolderWithNoStandardFile",
+                       [](Carga& carga, RecordingHooks&, testsupport::Delivery& delivery) {
+                         carga.dlb1 = delivery.dir.File("vazia");
+                         std::filesystem::create_directory(carga.dlb1);
+                         EXPECT_EQ(carga.AbreArquivos(), ComandoResultado::Concluido);
+                       },
+                       SemVerificacao::NenhumArquivoPadrao}),
+    [](const ::testing::TestParamInfo<NoManifestCase>& info) { return std::string(info.param.name); });
+
+// The gauge ends full after a check that ran to its end, whatever its last file's count,
+// and empty when the check had nothing to read.
+TEST_F(CommandsTest, TheGaugeTellsHowTheCheckEnded) {
+  carga.AbreArquivos();
+  EXPECT_EQ(carga.GaugePos, 100);
+  EXPECT_EQ(carga.GaugeMax, 100);
+  carga.AbreArquivo();  // cancelled
+  EXPECT_EQ(carga.GaugePos, 0);
 }
 
 TEST_F(CommandsTest, EmptyDigestsBecomeEmptyLines) {
@@ -198,6 +284,7 @@ TEST_F(CommandsTest, EmptyDigestsBecomeEmptyLines) {
 }
 
 TEST_F(CommandsTest, ManifestThatCannotBeWrittenIsAnInputOutputError) {
+  carga.AbreArquivos();
   carga.dlb1 = delivery.dir.File("nao-existe");
   try {
     carga.GeraManifesto();

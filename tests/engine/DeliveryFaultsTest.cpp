@@ -101,8 +101,8 @@ TEST(NameClashHook, IsToldOnceAndTheLogStaysTheSame) {
 
 // ---- a standard file that exists but cannot be read ----
 
-// Whatever a check read before the file that failed, the manifest written afterwards
-// (the window's "Resultado") holds only whole digests.
+// Whatever a check read before the file that failed, no manifest is written afterwards
+// (the window's "Resultado"): the check did not run to its end.
 TEST(UnreadableStandardFile, EndsTheCheckAndNoManifestLineIsEmpty) {
   if (!std::filesystem::is_regular_file("/proc/self/mem")) GTEST_SKIP() << "no /proc/self/mem";
   testsupport::Delivery delivery;
@@ -121,9 +121,10 @@ TEST(UnreadableStandardFile, EndsTheCheckAndNoManifestLineIsEmpty) {
     EXPECT_EQ(error.Path(), delivery.PathOf(rtA));
   }
   for (const std::string& digest : carga.Memo2) EXPECT_FALSE(digest.empty());
-  ASSERT_TRUE(carga.GeraManifesto().has_value());
-  const std::string manifest = ReadAll(delivery.dir.File("HASHV.txt"));
-  EXPECT_TRUE(std::regex_match(manifest, std::regex("([0-9A-F]{32}\r\n)+"))) << manifest;
+  const ManifestoGravado written = carga.GeraManifesto();
+  EXPECT_FALSE(written.digest.has_value());
+  EXPECT_EQ(written.motivo, SemVerificacao::EncerradaPorErro);
+  EXPECT_FALSE(std::filesystem::exists(delivery.dir.File("HASHV.txt")));
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // The file driver over whole folders: each outcome block with its lines, styles
 // and digests, and what stops what.
 
+#include <algorithm>
+#include <filesystem>
+
 #include "engine/EngineFixture.h"
 
 namespace validador {
@@ -31,8 +34,8 @@ TEST_F(DriverTest, AllEightFilesValid) {
   EXPECT_EQ(carga.FEdit, delivery.PathOf(rtY));
   EXPECT_TRUE(carga.lblTotRegVisible);
   EXPECT_EQ(carga.lblTotReg, "3");
-  EXPECT_EQ(carga.GaugeMax, 3);
-  EXPECT_EQ(carga.GaugePos, 3);
+  // The check ran to its end: the gauge is full.
+  EXPECT_EQ(carga.GaugePos, carga.GaugeMax);
   EXPECT_TRUE(hooks.cannotRead.empty());
   // Every log line reached the shell, in order.
   ASSERT_EQ(hooks.added.size(), carga.Log.Lines().size());
@@ -70,6 +73,42 @@ TEST_F(DriverTest, MissingDataFileDoesNotStopTheOthers) {
   expected.push_back(kClosing);
   EXPECT_EQ(LogOf(carga), expected);
   EXPECT_EQ(carga.Memo2.size(), 7u);
+}
+
+// A folder with a standard file's name is told apart from a file that is not there, in
+// the log and in the listing.
+TEST_F(DriverTest, AFolderNamedLikeAFileIsReportedAsAFolder) {
+  delivery.Remove(rtE);
+  std::filesystem::create_directory(delivery.PathOf(rtE));
+  carga.ListagemPedida = 0;
+  carga.AbreArquivos();
+  const std::vector<std::string> log = LogOf(carga);
+  const std::string said = "E|Arquivo: E_extrato_bancario é uma pasta, não um arquivo!";
+  EXPECT_NE(std::find(log.begin(), log.end(), said), log.end());
+  EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                          [](const std::string& line) { return line.find("não existe") != std::string::npos; }),
+            0);
+  const FileListing& listed = carga.Listagem.Files()[4];
+  ASSERT_EQ(listed.rows.size(), 1u);
+  EXPECT_EQ(Cp1252ToUtf8(listed.rows.front().mensagem), said.substr(2));
+}
+
+// "Arquivo:" and "Total de Linhas" always tell of the same file: the total is a dash from
+// the moment a file is taken up until its lines are counted, and stays one for a file that
+// is not there.
+TEST_F(DriverTest, TheLineTotalShownIsAlwaysTheFileShowns) {
+  delivery.Remove(rtY);
+  carga.AbreArquivos();
+  std::string lastFile;
+  for (const CargaSnapshot& state : hooks.states) {
+    if (state.file != lastFile && !state.file.empty()) {
+      EXPECT_EQ(state.lineTotal, std::string(kNoLineTotal)) << state.file;
+      lastFile = state.file;
+    }
+  }
+  EXPECT_EQ(carga.FEdit, delivery.PathOf(rtY));
+  EXPECT_EQ(carga.lblTotReg, std::string(kNoLineTotal));
+  EXPECT_TRUE(carga.lblTotRegVisible);
 }
 
 TEST_F(DriverTest, EmptyFileBlockEndsWithAnErrorStyleEmptyLine) {
@@ -202,8 +241,12 @@ TEST_F(DriverTest, ControlZAndLoneLineFeedsThroughTheWholeChain) {
 // its lines in between when the file is there.
 TEST_F(DriverTest, TellsTheShellWhatHappensInOrder) {
   delivery.Remove(rtB);
+  std::uintmax_t bytes = 0;
+  for (const RecordTypeIndex type : kOrder) {
+    if (type != rtB) bytes += std::filesystem::file_size(delivery.PathOf(type));
+  }
   carga.AbreArquivos();
-  std::vector<std::string> expected = {"FolderCheckStarted"};
+  std::vector<std::string> expected = {"FolderCheckStarted", "FilesToRead 8 " + std::to_string(bytes)};
   for (const RecordTypeIndex type : kOrder) {
     expected.push_back("FileStarted " + delivery.PathOf(type));
     if (type != rtB) Append(expected, {"PreScanStarted", "PreScanFinished"});

@@ -35,6 +35,9 @@ class RecordingHooks : public CargaHooks {
   void CannotReadFile(const std::string& path) override { cannotRead.push_back(path); }
   void FolderCheckStarted() override { events.push_back("FolderCheckStarted"); }
   void FolderCheckFinished() override { events.push_back("FolderCheckFinished"); }
+  void FilesToRead(int fileCount, std::int64_t totalBytes) override {
+    events.push_back("FilesToRead " + std::to_string(fileCount) + " " + std::to_string(totalBytes));
+  }
   void FileStarted(const std::string& path, RecordTypeIndex) override {
     events.push_back("FileStarted " + path);
   }

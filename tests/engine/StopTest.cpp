@@ -36,11 +36,14 @@ TEST_P(StopTest, AStopAskedBeforeTheFirstBlockEndsTheCommand) {
   ASSERT_GE(log.size(), 2U);
   EXPECT_EQ(log[log.size() - 2], "E|Verificação interrompida pelo usuário");
   EXPECT_EQ(log.back(), kClosing);
-  EXPECT_TRUE(carga.PastaVerificada.empty());
+  EXPECT_FALSE(carga.Verificacao.has_value());
+  EXPECT_EQ(carga.MotivoSemVerificacao, SemVerificacao::Interrompida);
+  EXPECT_EQ(carga.GaugePos, 0);
   // The request stands until it is withdrawn.
   EXPECT_EQ(Run(), ComandoResultado::Interrompido);
   carga.WithdrawStop();
   EXPECT_EQ(Run(), ComandoResultado::Concluido);
+  EXPECT_EQ(carga.GaugePos, carga.GaugeMax);
   const std::vector<std::string> after = LogOf(carga);
   EXPECT_EQ(after.back(), kClosing);
   EXPECT_EQ(std::count(after.begin(), after.end(), "E|Verificação interrompida pelo usuário"), 0);

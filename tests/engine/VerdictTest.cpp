@@ -3,6 +3,7 @@
 // for it.
 
 #include "engine/EngineFixture.h"
+#include "validation/check/Apuracao.h"
 
 namespace validador {
 namespace {
@@ -161,6 +162,58 @@ TEST_F(VerdictTest, FilesOnlyTheListingTakesInAreMarkedOutOfTheLog) {
     EXPECT_EQ(carga.Listagem.Files()[k].arquivo, hooks.verdicts[k].nameOnDisk);
     EXPECT_EQ(carga.Listagem.Files()[k].erros, hooks.verdicts[k].Faults());
   }
+}
+
+// The tally of a check is read from its verdicts: the window's progress line and the
+// report say the same, and a file the check never reached is never counted as clean.
+struct TallyCase {
+  const char* name;
+  void (*damage)(testsupport::Delivery& delivery);
+  int semErro, comErro, naoVerificados;
+  const char* text;
+};
+
+class Tallies : public VerdictTest, public ::testing::WithParamInterface<TallyCase> {};
+
+TEST_P(Tallies, CountWhatTheLogJudged) {
+  carga.ListagemPedida = 0;  // the listing also takes in the files the log never reaches
+  GetParam().damage(delivery);
+  ASSERT_EQ(carga.AbreArquivos(), ComandoResultado::Concluido);
+  const Apuracao apuracao = ApuraVeredictos(hooks.verdicts, 8);
+  EXPECT_EQ(apuracao.semErro, GetParam().semErro);
+  EXPECT_EQ(apuracao.comErro, GetParam().comErro);
+  EXPECT_EQ(apuracao.NaoVerificados(), GetParam().naoVerificados);
+  EXPECT_EQ(Cp1252ToUtf8(TextoDaApuracao(apuracao)), GetParam().text);
+  ASSERT_TRUE(carga.Verificacao.has_value());
+  EXPECT_EQ(Cp1252ToUtf8(TextoDaApuracao(carga.Verificacao->apuracao)), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Checks, Tallies,
+    ::testing::Values(
+        TallyCase{"AllValid", [](testsupport::Delivery&) {}, 8, 0, 0, "8 arquivos: 8 sem erro, 0 com erro"},
+        TallyCase{"OneMissingOneFaulty",
+                  [](testsupport::Delivery& d) {
+                    d.Remove(rtY);
+                    d.WriteLines(rtE, {Join(ValidRecord(rtE, d.bank)), Join(ValidRecord(rtE, d.bank)) + "\textra"});
+                    d.WriteHeader();
+                  },
+                  6, 2, 0, "8 arquivos: 6 sem erro, 2 com erro"},
+        TallyCase{"IdentificationFileOfAnotherCase",
+                  [](testsupport::Delivery& d) {
+                    d.caso = "outro";
+                    d.WriteHeader();
+                  },
+                  0, 1, 7, "8 arquivos: 0 sem erro, 1 com erro, 7 não verificados"},
+        TallyCase{"IdentificationBankNotANumber",
+                  [](testsupport::Delivery& d) {
+                    d.WriteFile(rtI, testsupport::CrLfLines({Join(testsupport::HeaderRecord(d.caso, "9A7", d.counts))}));
+                  },
+                  0, 1, 7, "8 arquivos: 0 sem erro, 1 com erro, 7 não verificados"}),
+    [](const ::testing::TestParamInfo<TallyCase>& info) { return std::string(info.param.name); });
+
+TEST(TallyText, SaysOneFileInTheSingular) {
+  EXPECT_EQ(Cp1252ToUtf8(TextoDaApuracao(Apuracao{1, 0, 0})), "1 arquivo: 0 sem erro, 0 com erro, 1 não verificado");
 }
 
 // The pure judgement of a count box against a line count.

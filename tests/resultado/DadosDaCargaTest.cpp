@@ -11,10 +11,15 @@
 namespace validador {
 namespace {
 
+// The check that ran to its end, as the engine keeps it.
+VerificacaoConcluida Concluida(std::string caso, std::string algoritmo) {
+  return VerificacaoConcluida{"/entrega", std::move(caso), std::move(algoritmo), Apuracao{8, 6, 2}};
+}
+
 TEST(DadosDaCarga, TakesTheCheckValuesAsQtText) {
   Carga carga;
-  carga.cbHashText = "sha256";
-  carga.NumCaso = "2024.0042-7";
+  carga.cbHashText = "md5";  // the box now: the check's algorithm is reported
+  carga.Verificacao = Concluida("2024.0042-7", "sha256");
   carga.NumBanco = "987";
   carga.NomeAnalista = "Fernanda Ara\xFAjo Lins";
   carga.EmailContato = "fernanda.lins@cerrado.example";
@@ -26,6 +31,8 @@ TEST(DadosDaCarga, TakesTheCheckValuesAsQtText) {
   const QDateTime after = QDateTime::currentDateTime();
 
   EXPECT_EQ(dados.linhasLog, linhasLog);
+  EXPECT_TRUE(dados.logAlteradoAMao);  // the check wrote no line
+  EXPECT_EQ(dados.apuracao, QStringLiteral("8 arquivos: 6 sem erro, 2 com erro"));
   EXPECT_EQ(dados.digest, QStringLiteral("0A1B2C"));
   EXPECT_EQ(dados.algoritmo, QStringLiteral("sha256"));
   EXPECT_EQ(dados.numCaso, QStringLiteral("2024.0042-7"));
@@ -42,6 +49,18 @@ TEST(DadosDaCarga, TakesTheCheckValuesAsQtText) {
   }
 }
 
+// The log shown is compared with the lines the check wrote, as the window shows them.
+TEST(DadosDaCarga, TellsWhetherTheLogWasChangedByHand) {
+  Carga carga;
+  carga.EscreveLog("Arquivo Vazio: E_extrato_banc\xE1rio", true);
+  carga.EscreveLog("", false);
+  const QStringList written = {QString::fromUtf16(u"Arquivo Vazio: E_extrato_banc\u00E1rio"), QString()};
+  EXPECT_FALSE(DadosDaCarga(carga, written, "").logAlteradoAMao);
+  EXPECT_TRUE(DadosDaCarga(carga, {QStringLiteral("Carga efetuada com sucesso"), QString()}, "").logAlteradoAMao);
+  EXPECT_TRUE(DadosDaCarga(carga, written + QStringList{QStringLiteral("a mais")}, "").logAlteradoAMao);
+  EXPECT_TRUE(DadosDaCarga(carga, {written.front()}, "").logAlteradoAMao);
+}
+
 TEST(DadosDaCarga, EmptyDigestAndValuesStayEmpty) {
   Carga carga;
   const DadosResultado dados = DadosDaCarga(carga, {}, "");
@@ -55,7 +74,7 @@ TEST(DadosDaCarga, EmptyDigestAndValuesStayEmpty) {
 // there and ends in an ellipsis, however long the file had it.
 struct CutCase {
   const char* name;
-  std::string Carga::*value;
+  void (*set)(Carga& carga, const std::string& value);
   QString DadosResultado::*shown;
 };
 
@@ -72,12 +91,12 @@ TEST_P(DadosDaCargaCut, LongValueIsCutAt200CharactersWithAnEllipsis) {
   };
   for (const std::size_t length : {std::size_t{0}, std::size_t{199}, std::size_t{200}}) {
     Carga carga;
-    carga.*c.value = valueOfLength(length);
-    EXPECT_EQ(DadosDaCarga(carga, {}, "").*c.shown, FromCp1252(carga.*c.value)) << length;
+    c.set(carga, valueOfLength(length));
+    EXPECT_EQ(DadosDaCarga(carga, {}, "").*c.shown, FromCp1252(valueOfLength(length))) << length;
   }
   for (const std::size_t length : {std::size_t{201}, std::size_t{1} << 20}) {
     Carga carga;
-    carga.*c.value = valueOfLength(length);
+    c.set(carga, valueOfLength(length));
     const QString shown = DadosDaCarga(carga, {}, "").*c.shown;
     EXPECT_EQ(shown, FromCp1252(valueOfLength(200)) + QChar(0x2026)) << length;
     EXPECT_EQ(shown.size(), 201);
@@ -86,11 +105,17 @@ TEST_P(DadosDaCargaCut, LongValueIsCutAt200CharactersWithAnEllipsis) {
 
 INSTANTIATE_TEST_SUITE_P(
     Values, DadosDaCargaCut,
-    ::testing::Values(CutCase{"NumCaso", &Carga::NumCaso, &DadosResultado::numCaso},
-                      CutCase{"NomeAnalista", &Carga::NomeAnalista, &DadosResultado::nomeAnalista},
-                      CutCase{"EmailContato", &Carga::EmailContato, &DadosResultado::emailContato},
-                      CutCase{"TelContato", &Carga::TelContato, &DadosResultado::telContato},
-                      CutCase{"Algoritmo", &Carga::cbHashText, &DadosResultado::algoritmo}),
+    ::testing::Values(
+        CutCase{"NumCaso", [](Carga& carga, const std::string& value) { carga.Verificacao = Concluida(value, "md5"); },
+                &DadosResultado::numCaso},
+        CutCase{"NomeAnalista", [](Carga& carga, const std::string& value) { carga.NomeAnalista = value; },
+                &DadosResultado::nomeAnalista},
+        CutCase{"EmailContato", [](Carga& carga, const std::string& value) { carga.EmailContato = value; },
+                &DadosResultado::emailContato},
+        CutCase{"TelContato", [](Carga& carga, const std::string& value) { carga.TelContato = value; },
+                &DadosResultado::telContato},
+        CutCase{"Algoritmo", [](Carga& carga, const std::string& value) { carga.Verificacao = Concluida("", value); },
+                &DadosResultado::algoritmo}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

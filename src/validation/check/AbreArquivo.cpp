@@ -14,6 +14,7 @@ ComandoResultado AbreArquivo::Executa() {
   const std::optional<std::string> chosen = carga_.hooks_->ChooseFile(carga_.dlb1);
   if (!chosen) {
     carga_.AppendClosingLine();
+    carga_.SemConclusao(SemVerificacao::NenhumArquivoEscolhido);
     return ComandoResultado::Concluido;
   }
 
@@ -23,7 +24,12 @@ ComandoResultado AbreArquivo::Executa() {
   const ComandoResultado result =
       carga_.UntilStopped([this, &chosen, &checked] { checked = CheckChosenFile(*chosen); });
   carga_.AppendClosingLine();
-  if (result == ComandoResultado::Concluido && checked) carga_.PastaVerificada = platform::FolderOf(*chosen);
+  if (result != ComandoResultado::Concluido) return result;
+  if (checked) {
+    carga_.ConcluiVerificacao(platform::FolderOf(*chosen), 1);
+  } else {
+    carga_.SemConclusao(SemVerificacao::SemNomePadrao);
+  }
   return result;
 }
 

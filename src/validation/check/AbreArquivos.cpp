@@ -12,7 +12,9 @@ ComandoResultado AbreArquivos::Executa() {
   carga_.hooks_->FolderCheckStarted();
   const ComandoResultado result = carga_.UntilStopped([this] { carga_.ProcessaArquivos(); });
   carga_.AppendClosingLine();
-  if (result == ComandoResultado::Concluido) carga_.PastaVerificada = carga_.PastaSelecionada;
+  if (result == ComandoResultado::Concluido) {
+    carga_.ConcluiVerificacao(carga_.PastaSelecionada, static_cast<int>(kProcessingOrder.size()));
+  }
   carga_.hooks_->FolderCheckFinished();
   return result;
 }

@@ -1,5 +1,7 @@
 #include "validation/check/Carga.h"
 
+#include <algorithm>
+
 #include "hash/Calchash.h"
 #include "base/Mensagens.h"
 
@@ -62,6 +64,42 @@ void Carga::MoveGauge(std::uint64_t position, std::uint64_t maximum) {
 
 void Carga::AddToDigestList(const std::string& digest) {
   Memo2.push_back(digest);
+  AnnounceState();
+}
+
+namespace {
+
+// Whether the check judged any of the delivery's files in its log: a manifest of a check
+// that found none would vouch for nothing.
+bool JudgedSomeFile(const std::vector<FileVerdict>& verdicts) {
+  return std::any_of(verdicts.begin(), verdicts.end(),
+                     [](const FileVerdict& verdict) { return verdict.present && verdict.inLog; });
+}
+
+}  // namespace
+
+// The case number reported is the one the identification file holds when the check read
+// it, else the one typed for the check.
+void Carga::ConcluiVerificacao(std::string folder, int fileCount) {
+  Verificacao.reset();
+  if (JudgedSomeFile(Veredictos)) {
+    Verificacao = VerificacaoConcluida{std::move(folder), NumCaso.empty() ? edtNrCaso : NumCaso,
+                                       cbHashText, ApuraVeredictos(Veredictos, fileCount)};
+  } else {
+    MotivoSemVerificacao = SemVerificacao::NenhumArquivoPadrao;
+  }
+  FillGauge(true);
+}
+
+void Carga::SemConclusao(SemVerificacao motivo) {
+  Verificacao.reset();
+  MotivoSemVerificacao = motivo;
+  FillGauge(false);
+}
+
+void Carga::FillGauge(bool full) {
+  GaugeMax = 100;
+  GaugePos = full ? 100 : 0;
   AnnounceState();
 }
 

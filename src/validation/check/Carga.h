@@ -23,9 +23,14 @@
 #include "validation/listing/ListingText.h"
 #include "validation/scan/PreScanResult.h"
 #include "validation/scan/RunResult.h"
+#include "validation/check/VerificacaoConcluida.h"
 #include "validation/check/VerificationLog.h"
 
 namespace validador {
+
+// The line total shown while the file in work has not been counted, or is not there: a
+// dash (Windows-1252).
+inline constexpr std::string_view kNoLineTotal = "\x97";
 
 // The input a notice is about.
 enum class Entrada { Caso, Banco, Algoritmo };
@@ -57,6 +62,9 @@ class CargaHooks {
   // A check of all the files of the folder begins; it has ended.
   virtual void FolderCheckStarted() {}
   virtual void FolderCheckFinished() {}
+  // The folder's files are about to be read: `fileCount` files (the standard files of a
+  // check, those present for "Confere Hash") holding `totalBytes` bytes in all.
+  virtual void FilesToRead(int /*fileCount*/, std::int64_t /*totalBytes*/) {}
   // The driver takes up one file; it is done with it, whatever it found.
   virtual void FileStarted(const std::string& /*path*/, RecordTypeIndex /*type*/) {}
   virtual void FileFinished() {}
@@ -91,6 +99,12 @@ class CargaHooks {
 
 // How an open command ended when it did not throw.
 enum class ComandoResultado { Concluido, FaltaCaso, FaltaBanco, AlgoritmoInvalido, Interrompido };
+
+// What "Resultado" wrote: the manifest's digest, or why nothing was written.
+struct ManifestoGravado {
+  std::optional<std::string> digest;
+  SemVerificacao motivo = SemVerificacao::NadaVerificado;  // when there is no digest
+};
 
 class AbreArquivos;
 class AbreArquivo;
@@ -139,20 +153,24 @@ class Carga : public TComponent, private HashNotifier {
   // ---- identification values and the chosen folder ----
   std::string NumCaso, NumBanco, NomeAnalista, TelContato, EmailContato;
   std::string PastaSelecionada;
-  // The folder of the last check that ran to its end (the chosen folder for "Abre
-  // Arquivos", the chosen file's folder for "Abre Arquivo"); empty before any, after
-  // "Limpa Tela", and when the last open command was interrupted, ended by an error or
-  // checked no file.
-  std::string PastaVerificada;
+  // The last check that ran to its end (for "Abre Arquivos", of the chosen folder; for
+  // "Abre Arquivo", of the chosen file's folder). Absent before any, after "Limpa Tela" and
+  // "Confere Hash", and when the last open command was refused, cancelled, interrupted,
+  // ended by an error or had no standard file to check: MotivoSemVerificacao then says
+  // which.
+  std::optional<VerificacaoConcluida> Verificacao;
+  SemVerificacao MotivoSemVerificacao = SemVerificacao::NadaVerificado;
 
   // ---- commands ----
   void LimpaTela();
   ComandoResultado AbreArquivos();
   ComandoResultado AbreArquivo();
-  // The manifest step of "Resultado": writes HASHV.txt into the chosen folder and
-  // returns its digest; nullopt (after a notice) when the algorithm box names none
-  // of the ten algorithms. Input/output errors throw.
-  std::optional<std::string> GeraManifesto();
+  // The manifest step of "Resultado" for the last check that ran to its end: HASHV.txt
+  // (its digest list) written into the chosen folder, and its digest, both with the
+  // algorithm that check used, whatever the algorithm box says now. Nothing is written when
+  // there is no such check or it found none of the delivery's files: the result says why.
+  // Input/output errors throw.
+  ManifestoGravado GeraManifesto();
   // "Confere Hash": the folder's files against its HASHV.txt (found in any letter case), with
   // the algorithm given, or the one that gives the most (line, file) pairs; and the manifest
   // itself against the digest printed on the report, when given. The files are read at most
@@ -162,10 +180,8 @@ class Carga : public TComponent, private HashNotifier {
   // have the length of its lines (EAlgoritmoNaoCabe) throw.
   ComandoResultado ConfereHash(const std::optional<std::string>& manifestDigest = std::nullopt,
                                const std::optional<std::string>& algorithm = std::nullopt);
-  // The same for the last check that ran to its end: the manifest goes into the folder
-  // that check read, wherever the folder list stands now. nullopt, with nothing written,
-  // when there is no such check (the algorithm notice comes first, as above).
-  std::optional<std::string> GeraManifestoDaVerificacao();
+  // The same into the folder that check read, wherever the folder list stands now.
+  ManifestoGravado GeraManifestoDaVerificacao();
   // Asks a running check or "Confere Hash" to stop after the block it is reading; any
   // thread may ask. The request stands until it is withdrawn: a shell that asks for stops
   // withdraws before it starts a command, so that a stop asked for before the command
@@ -228,6 +244,11 @@ class Carga : public TComponent, private HashNotifier {
   void ListaSemLog(const std::string& path, RecordTypeIndex type);
   void WriteHeaderBlocks(const HeaderVerdict& verdict, const std::string& digest);
   ComandoResultado UntilStopped(const std::function<void()>& check);
+  // An open command's end: the check that ran to its end with its tally, or why there is
+  // none; the gauge full after a check that ran to its end, empty otherwise.
+  void ConcluiVerificacao(std::string folder, int fileCount);
+  void SemConclusao(SemVerificacao motivo);
+  void FillGauge(bool full);
   void AddToDigestList(const std::string& digest);
   void WriteErrorBlock(const std::string& message);
   void WriteFileFaultBlock(const std::string& message, const std::string& digest,

@@ -13,7 +13,8 @@
 namespace validador {
 
 void Carga::LimpaTela() {
-  PastaVerificada.clear();
+  Verificacao.reset();
+  MotivoSemVerificacao = SemVerificacao::NadaVerificado;
   FEdit.clear();
   lblTotReg = "0";
   lblTotRegVisible = false;
@@ -37,14 +38,19 @@ void Carga::LimpaTela() {
 }
 
 // Runs the check; a stop the user asked for ends it with a line that says so, in place
-// of what the check had still to write.
+// of what the check had still to write. Either way, and when an error ends it, there is
+// no check to report and the gauge is emptied.
 ComandoResultado Carga::UntilStopped(const std::function<void()>& check) {
   try {
     check();
     return ComandoResultado::Concluido;
   } catch (const CheckInterrupted&) {
     EscreveLog(texts::CheckInterrupted(), true);
+    SemConclusao(SemVerificacao::Interrompida);
     return ComandoResultado::Interrompido;
+  } catch (...) {
+    SemConclusao(SemVerificacao::EncerradaPorErro);
+    throw;
   }
 }
 

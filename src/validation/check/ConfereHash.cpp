@@ -7,6 +7,7 @@
 
 #include "hash/Calchash.h"
 #include "base/Cp1252.h"
+#include "platform/FileSystem.h"
 #include "platform/Paths.h"
 #include "validation/manifest/FolderDigests.h"
 #include "base/Mensagens.h"
@@ -26,6 +27,13 @@ struct PresentFiles {
       if (path) listed.push_back(*path);
     }
     return listed;
+  }
+  std::vector<RecordTypeIndex> ListedTypes() const {
+    std::vector<RecordTypeIndex> types;
+    for (std::size_t place = 0; place < paths.size(); ++place) {
+      if (paths[place]) types.push_back(kProcessingOrder[place]);
+    }
+    return types;
   }
 };
 
@@ -47,6 +55,16 @@ std::string Alternatives(const std::vector<std::string>& names) {
   return text;
 }
 
+std::int64_t BytesOf(const std::vector<std::string>& paths) {
+  std::int64_t bytes = 0;
+  for (const std::string& path : paths) {
+    if (const std::optional<platform::FileStamp> stamp = platform::StampOf(path)) {
+      bytes += static_cast<std::int64_t>(stamp->size);
+    }
+  }
+  return bytes;
+}
+
 std::string StandardName(RecordTypeIndex type) {
   return std::string(LayoutCatalogue::Instance().NomeArquivo(type));
 }
@@ -57,8 +75,10 @@ struct Tally {
   bool Clean() const { return altered + swapped + missing + extra == 0; }
 };
 
-// One line of the result, counted.
-void WriteEntry(Carga& carga, const Conferido& entry, const PresentFiles& present, Tally& tally) {
+// One line of the result, counted. A file whose digest only a manifest that nothing
+// confirmed vouches for is said to be so.
+void WriteEntry(Carga& carga, const Conferido& entry, const PresentFiles& present, bool confirmed,
+                Tally& tally) {
   const auto fileName = [&] {
     const auto place = std::find(kProcessingOrder.begin(), kProcessingOrder.end(), *entry.file);
     return platform::FileNameOf(*present.paths[static_cast<std::size_t>(place - kProcessingOrder.begin())]);
@@ -66,7 +86,8 @@ void WriteEntry(Carga& carga, const Conferido& entry, const PresentFiles& presen
   switch (entry.achado) {
     case Achado::Ok:
       ++tally.ok;
-      return carga.EscreveLog(texts::ConfereOk(fileName()), false);
+      return carga.EscreveLog(confirmed ? texts::ConfereOk(fileName()) : texts::ConfereOkSemConfirmacao(fileName()),
+                              false);
     case Achado::Alterado:
       ++tally.altered;
       return carga.EscreveLog(texts::ConfereAlterado(fileName()), true);
@@ -98,6 +119,7 @@ ComandoResultado ConfereHash::Executa(const std::optional<std::string>& manifest
   carga_.hooks_->FolderCheckStarted();
   const ComandoResultado result = carga_.UntilStopped([&] { AuditaManifesto(algorithm, manifestDigest); });
   carga_.AppendClosingLine();
+  if (result == ComandoResultado::Concluido) carga_.FillGauge(true);
   carga_.hooks_->FolderCheckFinished();
   return result;
 }
@@ -117,6 +139,7 @@ void ConfereHash::AuditaManifesto(const std::optional<std::string>& chosen,
     present.paths[place] = file.path;
   }
   const std::vector<std::string> listed = present.Listed();
+  carga_.hooks_->FilesToRead(static_cast<int>(listed.size()), BytesOf(listed));
   if (lines.empty() && listed.empty()) {
     carga_.EscreveLog(texts::NadaAConferir(), true);
     return;
@@ -143,7 +166,7 @@ void ConfereHash::AuditaManifesto(const std::optional<std::string>& chosen,
 
   const std::vector<std::map<std::string, std::string>> digests =
       lines.empty() ? std::vector<std::map<std::string, std::string>>(listed.size())
-                    : DigestsOfPresentFiles(listed, candidates, lines);
+                    : DigestsOfPresentFiles(listed, present.ListedTypes(), candidates, lines);
 
   // The algorithm that gives the most (line, file) pairs; none when several give none.
   const auto byPlace = [&](const std::string& name) {
@@ -169,25 +192,27 @@ void ConfereHash::AuditaManifesto(const std::optional<std::string>& chosen,
     carga_.EscreveLog(texts::AlgoritmoNaoIdentificado(Alternatives(candidates), lineLength), true);
   }
 
+  // The manifest itself first: what it says of the files holds only when it is confirmed.
   Tally tally;
-  const DigestsByPlace files = byPlace(algorithm.empty() && !candidates.empty() ? candidates.front() : algorithm);
-  for (const Conferido& entry : PairManifest(lines, files)) WriteEntry(carga_, entry, present, tally);
+  const bool confirmed = manifestDigest && !algorithm.empty() && manifestDigests[algorithm] == expectedManifest;
   if (manifestDigest) {
-    const bool same = !algorithm.empty() && manifestDigests[algorithm] == expectedManifest;
     const std::string name = platform::FileNameOf(manifest.path);
-    carga_.EscreveLog(same ? texts::ConfereOk(name) : texts::ConfereAlterado(name), !same);
-    (same ? tally.ok : tally.altered) += 1;
+    carga_.EscreveLog(confirmed ? texts::ConfereOk(name) : texts::ConfereAlterado(name), !confirmed);
+    (confirmed ? tally.ok : tally.altered) += 1;
   }
-  carga_.EscreveLog(texts::ResumoDaConferencia(algorithm, tally.ok, tally.altered, tally.swapped, tally.missing,
-                                                tally.extra),
-                    !tally.Clean() || algorithm.empty());
+  const DigestsByPlace files = byPlace(algorithm.empty() && !candidates.empty() ? candidates.front() : algorithm);
+  for (const Conferido& entry : PairManifest(lines, files)) WriteEntry(carga_, entry, present, confirmed, tally);
+  std::string summary = texts::ResumoDaConferencia(algorithm, tally.ok, tally.altered, tally.swapped,
+                                                   tally.missing, tally.extra);
+  if (!confirmed) summary = texts::ManifestoNaoConfirmado(manifestDigest.has_value()) + summary;
+  carga_.EscreveLog(summary, !tally.Clean() || algorithm.empty());
 }
 
 // Every file is read once, feeding the algorithms still in question; a file that changes
 // meanwhile is named in the log by its table, and ends the command.
 std::vector<std::map<std::string, std::string>> ConfereHash::DigestsOfPresentFiles(
-    const std::vector<std::string>& paths, const std::vector<std::string>& algorithms,
-    const std::vector<std::string>& lines) {
+    const std::vector<std::string>& paths, const std::vector<RecordTypeIndex>& types,
+    const std::vector<std::string>& algorithms, const std::vector<std::string>& lines) {
   FolderDigestRequest request;
   request.paths = paths;
   request.algorithms = algorithms;
@@ -195,8 +220,19 @@ std::vector<std::map<std::string, std::string>> ConfereHash::DigestsOfPresentFil
     return std::find(lines.begin(), lines.end(), digest) != lines.end();
   };
   request.stopAsked = [this] { return carga_.StopAsked(); };
+  // The file box and the shell follow the file begun last; the gauge, the bytes of all.
   carga_.FEdit = carga_.dlb1;
-  request.progress = [this](std::uint64_t done, std::uint64_t total) { carga_.MoveGauge(done, total); };
+  std::size_t shownBegun = 0;
+  request.progress = [this, &paths, &types, &shownBegun](std::uint64_t done, std::uint64_t total,
+                                                         std::size_t lastBegun, std::size_t begun) {
+    if (begun != shownBegun) {
+      shownBegun = begun;
+      carga_.FEdit = paths[lastBegun];
+      carga_.AnnounceState();
+      carga_.hooks_->FileStarted(paths[lastBegun], types[lastBegun]);
+    }
+    carga_.MoveGauge(done, total);
+  };
   try {
     return DigestFolderFiles(request);
   } catch (const EFileChanged& changed) {

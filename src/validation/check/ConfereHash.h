@@ -23,8 +23,8 @@ class ConfereHash {
   void AuditaManifesto(const std::optional<std::string>& chosenAlgorithm,
                        const std::optional<std::string>& manifestDigest);
   std::vector<std::map<std::string, std::string>> DigestsOfPresentFiles(
-      const std::vector<std::string>& paths, const std::vector<std::string>& algorithms,
-      const std::vector<std::string>& lines);
+      const std::vector<std::string>& paths, const std::vector<RecordTypeIndex>& types,
+      const std::vector<std::string>& algorithms, const std::vector<std::string>& lines);
 
   Carga& carga_;
 };

@@ -35,7 +35,7 @@ std::vector<ListingRow> WholeFileRows(const FileVerdict& verdict) {
   const std::string_view tabela = LayoutCatalogue::Instance().NomeTabela(verdict.type);
   std::vector<ListingRow> rows;
   if (!verdict.present) {
-    rows.push_back(WholeFileRow(Regra::Arquivo, texts::FileMissing(tabela)));
+    rows.push_back(WholeFileRow(Regra::Arquivo, MissingFileText(verdict)));
     return rows;
   }
   if (!verdict.header.fieldCountRight) rows.push_back(WholeFileRow(Regra::Arquivo, texts::HeaderFieldCount()));
@@ -118,10 +118,16 @@ RunResult JudgeRun(CountCheck count, const LineFacts& facts) {
   return run;
 }
 
-FileVerdict JudgeMissingFile(const FileJudgeInputs& inputs) {
+FileVerdict JudgeMissingFile(const FileJudgeInputs& inputs, bool folderInPlace) {
   FileVerdict verdict = VerdictOf(inputs);
+  verdict.folderInPlace = folderInPlace;
   if (inputs.listing) verdict.wholeFileRows = WholeFileRows(verdict);
   return verdict;
+}
+
+std::string MissingFileText(const FileVerdict& verdict) {
+  const std::string_view tabela = LayoutCatalogue::Instance().NomeTabela(verdict.type);
+  return verdict.folderInPlace ? texts::FileIsFolder(tabela) : texts::FileMissing(tabela);
 }
 
 FileVerdict JudgeFile(const FileJudgeInputs& inputs, const ScanOutcome& scan) {

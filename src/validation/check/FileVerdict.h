@@ -54,6 +54,7 @@ struct FileVerdict {
   std::string path;
   std::string nameOnDisk;  // the file's name as found in the folder
   bool present = false;
+  bool folderInPlace = false;  // not present: a folder has the file's name
   bool empty = false;      // present and without a line
   bool headerOnly = false; // the I file checked on its own: no pre-scan or run in the log
   // False for a file only the error listing takes in: the identification file had stopped
@@ -99,8 +100,12 @@ struct FileJudgeInputs {
   bool inLog = true;          // see FileVerdict::inLog
 };
 
-// The verdict on a file that is not there.
-FileVerdict JudgeMissingFile(const FileJudgeInputs& inputs);
+// The verdict on a file that is not there; `folderInPlace` when a folder has its name.
+FileVerdict JudgeMissingFile(const FileJudgeInputs& inputs, bool folderInPlace = false);
+
+// What the log and the listing say of a file that is not there: "não existe na pasta
+// selecionada!", or that a folder has its name.
+std::string MissingFileText(const FileVerdict& verdict);
 
 // The verdict on a file from its one read. The only place where a file's rules are weighed:
 // header, pre-scan, declared count, record run, listing rows.

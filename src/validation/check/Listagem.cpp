@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/FileSystem.h"
 #include "platform/Paths.h"
 #include "validation/check/Carga.h"
 #include "validation/check/StandardFiles.h"
@@ -35,6 +36,7 @@ void Carga::ListaArquivo(const FileVerdict& verdict) {
   if (!verdict.present) Listagem.BeginFile(verdict.nameOnDisk);
   FileListing& file = Listagem.Current();
   file.ausente = !verdict.present;
+  file.foraDoLog = !verdict.inLog;
   for (const ListingRow& row : verdict.wholeFileRows) Listagem.Add(row);
   for (const ListingRow& row : verdict.lineRows.rows) Listagem.AddLineRow(row);
   file.erros = verdict.Faults();
@@ -49,7 +51,7 @@ void Carga::ListaSemLog(const std::string& path, RecordTypeIndex type) {
   if (!ListagemPedida) return;
   FileJudgeInputs inputs = JudgeInputsFor(path, type);
   inputs.inLog = false;
-  if (!FileExists(path)) return Julgado(JudgeMissingFile(inputs));
+  if (!FileExists(path)) return Julgado(JudgeMissingFile(inputs, platform::IsDirectory(path)));
   ScanRequest request;
   request.type = type;
   request.bank = edtNrBanco;

@@ -1,10 +1,13 @@
 // The file driver: existence, identification header, pre-scan, record run and
 // digest of one file; and the eight standard files of a folder in their order.
 
+#include <array>
+#include <optional>
 #include <string>
 
 #include "validation/check/Carga.h"
 #include "base/Cp1252.h"
+#include "platform/FileSystem.h"
 #include "validation/check/ElapsedTime.h"
 #include "base/Mensagens.h"
 #include "validation/check/StandardFiles.h"
@@ -30,15 +33,19 @@ class FileFinishedNotice {
 // then writes them in the order the checks come in: header, pre-scan (ContaLinhas), count
 // and records (insereDadosTabelas).
 bool Carga::ProcessaArquivo(const std::string& path, RecordTypeIndex type) {
+  // The line total shown is always the file's beside it: none until its lines are counted.
   FEdit = path;
+  lblTotReg = kNoLineTotal;
+  lblTotRegVisible = true;
   AnnounceState();
   hooks_->FileStarted(path, type);
   const FileFinishedNotice fileFinished(*hooks_);
   if (FEdit.empty()) return false;
   if (!FileExists(path)) {
-    EscreveLog(texts::FileMissing(NomeTabela(type)), true);
+    FileVerdict verdict = JudgeMissingFile(JudgeInputsFor(path, type), platform::IsDirectory(path));
+    EscreveLog(MissingFileText(verdict), true);
     EscreveLog("", false);
-    Julgado(JudgeMissingFile(JudgeInputsFor(path, type)));
+    Julgado(std::move(verdict));
     return false;
   }
 
@@ -110,9 +117,19 @@ ScanOutcome Carga::ReadForItsCheck(const std::string& path, RecordTypeIndex type
 void Carga::ProcessaArquivos() {
   PastaSelecionada = dlb1;
   AnnounceState();
+  std::array<StandardFileChoice, kRecordTypeCount> files;
+  std::int64_t bytes = 0;
+  for (std::size_t place = 0; place < files.size(); ++place) {
+    files[place] = FindStandardFile(PastaSelecionada, kProcessingOrder[place]);
+    if (const std::optional<platform::FileStamp> stamp = platform::StampOf(files[place].path)) {
+      if (platform::IsRegularFile(files[place].path)) bytes += static_cast<std::int64_t>(stamp->size);
+    }
+  }
+  hooks_->FilesToRead(static_cast<int>(files.size()), bytes);
   bool stopped = false;
-  for (const RecordTypeIndex type : kProcessingOrder) {
-    const StandardFileChoice file = FindStandardFile(PastaSelecionada, type);
+  for (std::size_t place = 0; place < files.size(); ++place) {
+    const RecordTypeIndex type = kProcessingOrder[place];
+    const StandardFileChoice& file = files[place];
     if (stopped) {
       ListaSemLog(file.path, type);
       continue;

@@ -2,13 +2,12 @@
 
 #include "hash/Calchash.h"
 #include "platform/ReplaceFile.h"
-#include "base/Mensagens.h"
 #include "validation/manifest/Manifesto.h"
 
 namespace validador {
-
 // The manifest replaces the old one whole or not at all; its digest is taken from the
-// bytes just written, which are the file's.
+// bytes just written, which are the file's, with the algorithm the listed digests were
+// made with.
 std::string Resultado::GravaManifesto(const std::string& manifestPath) {
   std::string content;
   for (const std::string& digest : carga_.Memo2) {
@@ -16,29 +15,28 @@ std::string Resultado::GravaManifesto(const std::string& manifestPath) {
     content += "\r\n";
   }
   platform::ReplaceFileContents(manifestPath, content);
-  return DigestOfBytes(content, carga_.cbHashText);
+  const std::string& algorithm =
+      carga_.Verificacao ? carga_.Verificacao->algoritmo : carga_.cbHashText;
+  return DigestOfBytes(content, algorithm);
 }
 
-std::optional<std::string> Resultado::GeraManifesto() { return ManifestoNaPasta(carga_.dlb1); }
+ManifestoGravado Resultado::GeraManifesto() { return ManifestoNaPasta(carga_.dlb1); }
 
-std::optional<std::string> Resultado::GeraManifestoDaVerificacao() {
-  if (carga_.AlgoritmoValido() && carga_.PastaVerificada.empty()) return std::nullopt;
-  return ManifestoNaPasta(carga_.PastaVerificada);
+ManifestoGravado Resultado::GeraManifestoDaVerificacao() {
+  if (!carga_.Verificacao) return {std::nullopt, carga_.MotivoSemVerificacao};
+  return ManifestoNaPasta(carga_.Verificacao->pasta);
 }
 
-std::optional<std::string> Resultado::ManifestoNaPasta(const std::string& folder) {
-  if (!carga_.AlgoritmoValido()) {
-    carga_.hooks_->InputNotice(texts::InvalidAlgorithm(), Entrada::Algoritmo);
-    return std::nullopt;
-  }
+ManifestoGravado Resultado::ManifestoNaPasta(const std::string& folder) {
+  if (!carga_.Verificacao) return {std::nullopt, carga_.MotivoSemVerificacao};
   carga_.PastaSelecionada = folder;
   carga_.AnnounceState();
-  return GravaManifesto(FindManifest(carga_.PastaSelecionada).path);
+  return {GravaManifesto(FindManifest(carga_.PastaSelecionada).path), SemVerificacao::NadaVerificado};
 }
 
-std::optional<std::string> Carga::GeraManifesto() { return Resultado(*this).GeraManifesto(); }
+ManifestoGravado Carga::GeraManifesto() { return Resultado(*this).GeraManifesto(); }
 
-std::optional<std::string> Carga::GeraManifestoDaVerificacao() {
+ManifestoGravado Carga::GeraManifestoDaVerificacao() {
   return Resultado(*this).GeraManifestoDaVerificacao();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-// The engine's part of "Resultado": the digest list written to HASHV.txt in the checked
-// folder, and the manifest's own digest for the report.
+// The engine's part of "Resultado": the digest list of the last check that ran to its end
+// written to HASHV.txt, and the manifest's own digest for the report, both with the
+// algorithm of that check.
 
-#include <optional>
 #include <string>
 
 #include "validation/check/Carga.h"
@@ -13,12 +13,12 @@ class Resultado {
  public:
   explicit Resultado(Carga& carga) : carga_(carga) {}
   // See Carga::GeraManifesto, Carga::GeraManifestoDaVerificacao, Carga::GravaManifesto.
-  std::optional<std::string> GeraManifesto();
-  std::optional<std::string> GeraManifestoDaVerificacao();
+  ManifestoGravado GeraManifesto();
+  ManifestoGravado GeraManifestoDaVerificacao();
   std::string GravaManifesto(const std::string& manifestPath);
 
  private:
-  std::optional<std::string> ManifestoNaPasta(const std::string& folder);
+  ManifestoGravado ManifestoNaPasta(const std::string& folder);
 
   Carga& carga_;
 };

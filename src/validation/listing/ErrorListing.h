@@ -46,6 +46,7 @@ struct FileListing {
   std::int64_t linhasComErro = 0; // lines with at least one row
   std::int64_t erros = 0;         // every row of the file, also past the cap
   bool ausente = false;           // the file is not in the folder: nothing was read
+  bool foraDoLog = false;         // the check never reached it: only the listing read it
 };
 
 class ListingSpool;

@@ -31,10 +31,12 @@ std::string NowText() {
 
 ListingDelivery EntregaDaCarga(const Carga& carga) {
   ListingDelivery delivery;
-  delivery.pasta = carga.PastaVerificada.empty() ? carga.dlb1 : carga.PastaVerificada;
-  delivery.caso = Cp1252ToUtf8(carga.edtNrCaso);
+  // The check's own values, whatever the boxes hold by the time the listing is saved.
+  const std::optional<VerificacaoConcluida>& checked = carga.Verificacao;
+  delivery.pasta = checked ? checked->pasta : carga.dlb1;
+  delivery.caso = Cp1252ToUtf8(checked ? checked->numCaso : carga.edtNrCaso);
   delivery.banco = Cp1252ToUtf8(carga.edtNrBanco);
-  delivery.algoritmo = Cp1252ToUtf8(carga.cbHashText);
+  delivery.algoritmo = Cp1252ToUtf8(checked ? checked->algoritmo : carga.cbHashText);
   delivery.dataHora = NowText();
   delivery.versao = kProgramVersion;
   return delivery;

@@ -21,8 +21,10 @@ struct FolderDigestRequest {
   // Asked between blocks by every reader (it may wait while the command is paused): true,
   // the reading stops within a block.
   std::function<bool()> stopAsked;
-  // Called on the calling thread now and then: bytes read, bytes of all the files.
-  std::function<void(std::uint64_t done, std::uint64_t total)> progress;
+  // Called on the calling thread now and then: bytes read, bytes of all the files, and the
+  // file begun last (its index in `paths`) with how many files were begun so far.
+  std::function<void(std::uint64_t done, std::uint64_t total, std::size_t lastBegun, std::size_t begun)>
+      progress;
 };
 
 // By file (in the order of `paths`): its digest under each algorithm still in question
