@@ -19,6 +19,10 @@ double Report::PrintableHeight() const {
          pageSetup_.marginsMm.bottom();
 }
 
+double Report::BodyHeight() const {
+  return PrintableHeight() - (pageFooter_ ? pageFooter_->Height() : 0.0);
+}
+
 ReportBand& Report::AddBand(QString name, ReportBandKind kind, double heightMm) {
   bands_.push_back(
       std::make_unique<ReportBand>(std::move(name), kind, heightMm, pageSetup_.bandWidthMm));
@@ -39,7 +43,7 @@ std::vector<ReportBand*> Report::BandsInPrintOrder() const {
 std::vector<ReportPage> Report::Prepare() {
   const std::vector<ReportBand*> ordered = BandsInPrintOrder();
   for (ReportBand* band : ordered) band->Prepare();
-  return PaginateBands({ordered.begin(), ordered.end()}, PrintableHeight());
+  return PaginateBands({ordered.begin(), ordered.end()}, BodyHeight());
 }
 
 }  // namespace validador

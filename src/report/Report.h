@@ -9,7 +9,10 @@
 #include <memory>
 #include <vector>
 
+#include <optional>
+
 #include "report/ReportBand.h"
+#include "report/ReportPageFooter.h"
 #include "report/ReportPagination.h"
 
 namespace validador {
@@ -32,6 +35,13 @@ class Report {
   QPageLayout PageLayout() const;
   // Height of a page's printable area, mm.
   double PrintableHeight() const;
+  // Height the bands may fill on a page: the printable area less the page footer.
+  double BodyHeight() const;
+
+  // The line at the foot of every page (none unless set).
+  void SetPageFooter(ReportPageFooter footer) { pageFooter_ = std::move(footer); }
+  const std::optional<ReportPageFooter>& PageFooter() const { return pageFooter_; }
+  std::optional<ReportPageFooter>& PageFooter() { return pageFooter_; }
 
   ReportBand& AddBand(QString name, ReportBandKind kind, double heightMm);
   const std::vector<std::unique_ptr<ReportBand>>& Bands() const { return bands_; }
@@ -45,6 +55,7 @@ class Report {
   QString title_;
   ReportPageSetup pageSetup_;
   std::vector<std::unique_ptr<ReportBand>> bands_;
+  std::optional<ReportPageFooter> pageFooter_;
 };
 
 }  // namespace validador

@@ -38,13 +38,18 @@ void PaintSlice(QPainter& painter, const ReportSlice& slice) {
 
 }  // namespace
 
-void PaintReportPage(QPainter& painter, const ReportPage& page, double dotsPerInchX,
-                     double dotsPerInchY) {
+void PaintReportPage(QPainter& painter, const Report& report, const std::vector<ReportPage>& pages,
+                     std::size_t index, double dotsPerInchX, double dotsPerInchY) {
   painter.save();
   painter.scale(dotsPerInchX / kReportDotsPerInch, dotsPerInchY / kReportDotsPerInch);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);
-  for (const ReportSlice& slice : page.slices) PaintSlice(painter, slice);
+  for (const ReportSlice& slice : pages[index].slices) PaintSlice(painter, slice);
+  if (const std::optional<ReportPageFooter>& footer = report.PageFooter()) {
+    painter.translate(0, MmToDots(report.BodyHeight()));
+    footer->Paint(painter, report.PageSetup().bandWidthMm, static_cast<int>(index) + 1,
+                  static_cast<int>(pages.size()));
+  }
   painter.restore();
 }
 
@@ -65,7 +70,7 @@ bool RenderReport(Report& report, QPagedPaintDevice& device, QString* error) {
     painter.save();
     painter.translate(margins.left() / kMillimetresPerInch * device.logicalDpiX(),
                       margins.top() / kMillimetresPerInch * device.logicalDpiY());
-    PaintReportPage(painter, pages[index], device.logicalDpiX(), device.logicalDpiY());
+    PaintReportPage(painter, report, pages, index, device.logicalDpiX(), device.logicalDpiY());
     painter.restore();
   }
   return painter.end();

@@ -16,10 +16,11 @@ namespace validador {
 // cannot be painted on.
 bool RenderReport(Report& report, QPagedPaintDevice& device, QString* error);
 
-// Paints one prepared page. The painter's origin is the top-left corner of the page's
-// printable area; `dotsPerInchX` and `dotsPerInchY` are the device's resolution.
-void PaintReportPage(QPainter& painter, const ReportPage& page, double dotsPerInchX,
-                     double dotsPerInchY);
+// Paints page `index` of the prepared `pages` of `report`, its page footer included. The
+// painter's origin is the top-left corner of the page's printable area; `dotsPerInchX` and
+// `dotsPerInchY` are the device's resolution.
+void PaintReportPage(QPainter& painter, const Report& report, const std::vector<ReportPage>& pages,
+                     std::size_t index, double dotsPerInchX, double dotsPerInchY);
 
 // The report as a whole A4 PDF document in memory. False, with `error` filled, when it
 // cannot be painted.

@@ -22,6 +22,11 @@ const QString& TextoArquivoGerado() {
   return texto;
 }
 
+const QString& TextoNumeroReferencia() {
+  static const QString texto = QStringLiteral("Número de referência:  ");
+  return texto;
+}
+
 }  // namespace
 
 TfrmResultado::TfrmResultado() : QuickRep1(QStringLiteral("Resultado")) {
@@ -29,6 +34,7 @@ TfrmResultado::TfrmResultado() : QuickRep1(QStringLiteral("Resultado")) {
   CriaBandaTitulo();
   CriaBandaDetalhe();
   CriaBandaSumario();
+  CriaRodape();
 }
 
 ReportLabel* TfrmResultado::CriaRotulo(ReportBand& band, const char* name, double left,
@@ -59,8 +65,7 @@ void TfrmResultado::CriaBandaDetalhe() {
   QRLabel5 = CriaRotulo(*QRBand2, "QRLabel5", 1.3, 1.1, TextoArquivoGerado());
   QRLabel6 = CriaRotulo(*QRBand2, "QRLabel6", 1.3, 6.4, QStringLiteral("Em "));
   QRLabel7 = CriaRotulo(*QRBand2, "QRLabel7", 1.3, 11.0, QStringLiteral("Às "));
-  QRLabel16 =
-      CriaRotulo(*QRBand2, "QRLabel16", 1.3, 20.7, QStringLiteral("Número de referência:  "), true);
+  QRLabel16 = CriaRotulo(*QRBand2, "QRLabel16", 1.3, 20.7, TextoNumeroReferencia(), true);
   qrlNmCaso = CriaRotulo(*QRBand2, "qrlNmCaso", 39.9, 20.7, QString(), true);
   QRRichText1 = QRBand2->Add<ReportTextBlock>(
       QStringLiteral("QRRichText1"), QRectF(4.9, 33.5, 197.3, 6.8), ReportFont(false), kWindowText);
@@ -82,6 +87,16 @@ void TfrmResultado::CriaBandaSumario() {
   QRLabel12 = CriaRotulo(*QRBand3, "QRLabel12", 82.0, 33.1, QString());
   QRLabel10 = CriaRotulo(*QRBand3, "QRLabel10", 57.3, 37.7, QStringLiteral("Telefone:"));
   QRLabel13 = CriaRotulo(*QRBand3, "QRLabel13", 82.0, 37.7, QString());
+  qrlApuracao = CriaRotulo(*QRBand3, "qrlApuracao", 1.3, 16.9, QString());
+  qrlLogAlterado = CriaRotulo(*QRBand3, "qrlLogAlterado", 1.3, 21.2,
+                              QStringLiteral("Atenção: o log acima foi alterado à mão depois da verificação."),
+                              true);
+  qrlLogAlterado->SetEnabled(false);
+}
+
+// Every page carries the case number and its place among the pages.
+void TfrmResultado::CriaRodape() {
+  QuickRep1.SetPageFooter(ReportPageFooter(QString(), ArialFont(8, false), kWindowText));
 }
 
 void TfrmResultado::PreencheRelatorio(const DadosResultado& dados) {
@@ -92,6 +107,9 @@ void TfrmResultado::PreencheRelatorio(const DadosResultado& dados) {
   if (dados.digest.size() > kHashLineLength) qrlHash2->SetEnabled(true);
   qrlHash2->SetText(dados.digest.mid(kHashLineLength, kHashLineLength));
   qrlAlgol->SetText(dados.algoritmo);
+  qrlApuracao->SetText(dados.apuracao.isEmpty() ? QString()
+                                                : QStringLiteral("Verificação: ") + dados.apuracao);
+  qrlLogAlterado->SetEnabled(dados.logAlteradoAMao);
   QRRichText1->SetLines(dados.linhasLog);
   NumCaso = dados.numCaso;
   NomeAnalista = dados.nomeAnalista;
@@ -99,7 +117,10 @@ void TfrmResultado::PreencheRelatorio(const DadosResultado& dados) {
   TelContato = dados.telContato;
 }
 
-void TfrmResultado::QRBand2BeforePrint() { qrlNmCaso->SetText(NumCaso); }
+void TfrmResultado::QRBand2BeforePrint() {
+  qrlNmCaso->SetText(NumCaso);
+  QuickRep1.PageFooter()->SetLeftText(TextoNumeroReferencia().trimmed() + QLatin1Char(' ') + NumCaso);
+}
 
 void TfrmResultado::QRBand3BeforePrint() {
   QRLabel11->SetText(NomeAnalista);

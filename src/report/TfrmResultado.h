@@ -57,6 +57,9 @@ class TfrmResultado {
   ReportLabel* QRLabel12 = nullptr;
   ReportLabel* QRLabel10 = nullptr;
   ReportLabel* QRLabel13 = nullptr;
+  // Under the digest: the check's tally, and a note when the log was changed by hand.
+  ReportLabel* qrlApuracao = nullptr;
+  ReportLabel* qrlLogAlterado = nullptr;
 
  private:
   void CriaBandaTitulo();
@@ -66,6 +69,7 @@ class TfrmResultado {
                           const QString& text, bool bold = false);
   void QRBand2BeforePrint();
   void QRBand3BeforePrint();
+  void CriaRodape();
 
   QString NumCaso;
   QString NomeAnalista;

@@ -267,7 +267,7 @@ class ResultadoPicture : public ::testing::Test {
     QPainter painter(&image_);
     const QMarginsF margins = form_.QuickRep1.PageSetup().marginsMm / 25.4 * kDotsPerInch;
     painter.translate(margins.left(), margins.top());
-    PaintReportPage(painter, pages.front(), kDotsPerInch, kDotsPerInch);
+    PaintReportPage(painter, form_.QuickRep1, pages, 0, kDotsPerInch, kDotsPerInch);
   }
 
   // The darkest grey level within half a millimetre above or below the point.

@@ -236,6 +236,48 @@ TEST_F(ResultadoPdf, ContinuesALongLogOnFurtherPages) {
             1);
 }
 
+// Every page names the case it reports and its place among the pages, at its foot; the
+// tally of the check prints under the digest.
+TEST_F(ResultadoPdf, EveryPageCarriesTheCaseAndItsNumber) {
+  DadosResultado dados = ExemploResultado();
+  dados.linhasLog = LogDe(80);
+  dados.apuracao = QStringLiteral("8 arquivos: 1 sem erro, 7 com erro");
+  const std::string path = Salva(dados);
+  const std::vector<std::string> pages = reporttest::PdfPageTexts(path);
+  ASSERT_EQ(pages.size(), 2u);
+  for (std::size_t page = 0; page < pages.size(); ++page) {
+    const Tokens tokens = TokensOf(pages[page]);
+    const Tokens footer = Joined(TokensOf("Número de referência: " + Utf8(dados.numCaso)),
+                                 TokensOf("Página " + std::to_string(page + 1) + " de 2"));
+    EXPECT_NE(std::search(tokens.begin(), tokens.end(), footer.begin(), footer.end()), tokens.end())
+        << "page " << page + 1 << ":\n" << pages[page];
+  }
+  const std::vector<std::string> lines = PdfLines(path);
+  EXPECT_EQ(LineOf(lines, "Verificação:"), TokensOf("Verificação: 8 arquivos: 1 sem erro, 7 com erro"));
+  const std::vector<PdfWord> words = PdfWords(path);
+  const PdfWord* tally = FindWord(words, "Verificação:");
+  const PdfWord* digest = FindWord(words, Utf8(dados.digest));
+  ASSERT_NE(tally, nullptr);
+  ASSERT_NE(digest, nullptr);
+  EXPECT_EQ(tally->page, 2);
+  EXPECT_GT(tally->top, digest->top + 3.0);
+  // The foot lies under every band, inside the printable area.
+  for (const PdfWord& word : words) {
+    if (word.text != "Página") continue;
+    EXPECT_GT(word.top, kPageBottom - 6.0 - kPositionToleranceMm);
+    EXPECT_LE(word.bottom, kPageBottom + kPositionToleranceMm);
+  }
+}
+
+// A log the user changed after the check prints as shown, and the report says so.
+TEST_F(ResultadoPdf, SaysWhenTheLogWasChangedByHand) {
+  const std::string note = "Atenção: o log acima foi alterado à mão depois da verificação.";
+  DadosResultado dados = ExemploResultado();
+  EXPECT_TRUE(LineOf(PdfLines(Salva(dados)), "Atenção:").empty());
+  dados.logAlteradoAMao = true;
+  EXPECT_EQ(LineOf(PdfLines(Salva(dados)), "Atenção:"), TokensOf(note));
+}
+
 // A log line wider than the column wraps at a blank: no word is lost or cut.
 TEST_F(ResultadoPdf, WrapsALogLineWiderThanTheColumn) {
   DadosResultado dados = ExemploResultado();
