@@ -46,6 +46,7 @@ class CargaRelay : public QObject, public CargaHooks {
   void StateChanged(const CargaSnapshot& state) override { emit stateChanged(ShownValuesOf(state)); }
   void FolderCheckStarted() override { emit folderCheckStarted(); }
   void FolderCheckFinished() override { emit folderCheckFinished(); }
+  void FilesToRead(int fileCount, std::int64_t totalBytes) override { emit filesToRead(fileCount, totalBytes); }
   void FileStarted(const std::string& path, RecordTypeIndex type) override;
   void FileFinished() override { emit fileFinished(); }
   void FileJudged(const FileVerdict& verdict) override { emit fileJudged(verdict); }
@@ -65,6 +66,7 @@ class CargaRelay : public QObject, public CargaHooks {
   void stateChanged(const validador::ui::ShownValues& values);
   void folderCheckStarted();
   void folderCheckFinished();
+  void filesToRead(int fileCount, qint64 totalBytes);
   void fileStarted(const QString& path);
   void fileFinished();
   void fileJudged(const validador::FileVerdict& verdict);

@@ -1,5 +1,7 @@
 #include "ui/ErrorListModel.h"
 
+#include <QColor>
+
 #include "qttexts/QtTexts.h"
 
 namespace validador::ui {
@@ -8,6 +10,29 @@ namespace {
 QString NumberOrEmpty(std::int64_t value) { return value > 0 ? QString::number(value) : QString(); }
 
 }  // namespace
+
+QString RuleInWords(validador::Regra regra) {
+  switch (regra) {
+    case validador::Regra::Arquivo:
+      return QStringLiteral("arquivo inteiro");
+    case validador::Regra::Codificacao:
+      return QStringLiteral("codificação");
+    case validador::Regra::Banco:
+      return QStringLiteral("banco");
+    case validador::Regra::Letra:
+      return QStringLiteral("letra");
+    case validador::Regra::Campos:
+      return QStringLiteral("n.º de campos");
+    case validador::Regra::Campo:
+      break;
+  }
+  return QStringLiteral("campo");
+}
+
+QString ListedFileName(const FileListing& file) {
+  const QString name = FromPath(file.arquivo);
+  return file.foraDoLog ? name + QStringLiteral(" (fora da verificação)") : name;
+}
 
 void ErrorListModel::SetListing(const ErrorListing& listing) {
   beginResetModel();
@@ -37,18 +62,19 @@ int ErrorListModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant ErrorListModel::data(const QModelIndex& index, int role) const {
-  if (!index.isValid() || (role != Qt::DisplayRole && role != kSortRole && role != Qt::ToolTipRole)) {
-    return {};
-  }
+  if (!index.isValid()) return {};
+  // The faults of a file the check never reached are greyed: the log says nothing of them.
+  if (role == Qt::ForegroundRole && FileOf(index.row()).foraDoLog) return QColor(Qt::darkGray);
+  if (role != Qt::DisplayRole && role != kSortRole && role != Qt::ToolTipRole) return {};
   const ListingRow& row = RowAt(index.row());
   switch (index.column()) {
     case Arquivo:
-      return FromPath(FileOf(index.row()).arquivo);
+      return ListedFileName(FileOf(index.row()));
     case Linha:
       if (role == kSortRole) return static_cast<qlonglong>(row.linha);
       return NumberOrEmpty(row.linha);
     case Regra:
-      return FromCp1252(std::string(NomeDaRegra(row.regra)));
+      return RuleInWords(row.regra);
     case Coluna:
       if (role == kSortRole) return row.coluna;
       return NumberOrEmpty(row.coluna);

@@ -11,6 +11,14 @@
 
 namespace validador::ui {
 
+// A rule in the words the window shows: "arquivo inteiro", "codificação", "banco", "letra",
+// "n.º de campos", "campo". Saved listings keep the rule's code.
+QString RuleInWords(validador::Regra regra);
+
+// How the window names a file of the listing: its name, and a note when the check never
+// reached it (its faults were found by the listing alone).
+QString ListedFileName(const FileListing& file);
+
 class ErrorListModel : public QAbstractTableModel {
   Q_OBJECT
 

@@ -30,8 +30,9 @@ QString LinesWithFaultsLine(const std::vector<FileVerdict>& verdicts) {
   QStringList parts;
   for (const FileVerdict& verdict : verdicts) {
     const QChar letter = QLatin1Char(LayoutCatalogue::Instance().LetraTipo(verdict.type));
-    parts << letter + QLatin1Char(' ') +
-                 (verdict.present ? Number(verdict.LinesWithFaults()) : QStringLiteral("—"));
+    // A file that is not there, or that the check never reached, has no count to show.
+    const bool counted = verdict.present && verdict.inLog;
+    parts << letter + QLatin1Char(' ') + (counted ? Number(verdict.LinesWithFaults()) : QStringLiteral("—"));
   }
   return QStringLiteral("Linhas com erro: ") + parts.join(QStringLiteral(" · "));
 }

@@ -12,8 +12,9 @@
 
 namespace validador::ui {
 
-// "Linhas com erro: I 0 · A 0 · B 3 · Y ausente", the files by their type letter in the order
-// they were judged; a file that is not there says so. Empty when no file was judged.
+// "Linhas com erro: I 0 · A 0 · B 3 · Y —", the files by their type letter in the order
+// they were judged; a file that is not there, or that the check never reached, shows a dash.
+// Empty when no file was judged.
 QString LinesWithFaultsLine(const std::vector<FileVerdict>& verdicts);
 
 // A table, one row a file: its name, its lines, its lines with faults and its faults; a

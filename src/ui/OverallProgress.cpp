@@ -5,29 +5,23 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "qttexts/QtTexts.h"
+#include "validation/check/Apuracao.h"
 
 namespace validador::ui {
 namespace {
 
-QString Files(int count) {
-  return count == 1 ? QStringLiteral("1 arquivo") : QStringLiteral("%1 arquivos").arg(count);
-}
-
-QString NotReachedText(int count) {
-  return count == 1 ? QStringLiteral("1 não verificado")
-                    : QStringLiteral("%1 não verificados").arg(count);
-}
-
-QString Heading(OverallProgress::End end) {
+QString Heading(OverallProgress::End end, bool reading) {
+  const QString command = reading ? QStringLiteral("Conferência") : QStringLiteral("Verificação");
   switch (end) {
     case OverallProgress::End::Interrupted:
-      return QStringLiteral("Verificação interrompida");
+      return command + QStringLiteral(" interrompida");
     case OverallProgress::End::EndedByError:
-      return QStringLiteral("Verificação encerrada por um erro");
+      return command + QStringLiteral(" encerrada por um erro");
     case OverallProgress::End::Completed:
       break;
   }
-  return QStringLiteral("Verificação concluída");
+  return command + QStringLiteral(" concluída");
 }
 
 }  // namespace
@@ -42,10 +36,21 @@ void OverallProgress::Begin(int fileCount, qint64 totalBytes) {
   timer_.start();
 }
 
+void OverallProgress::BeginReading(int fileCount, qint64 totalBytes) {
+  Begin(fileCount, totalBytes);
+  reading_ = true;
+}
+
 void OverallProgress::FileStarted(const QString& shownPath, qint64 size) {
   // The chosen file and the engine's word on it may name it with different separators.
   const QString path = QDir::fromNativeSeparators(shownPath);
   if (!running_ || (fileInWork_ && path == pathInWork_)) return;
+  if (reading_) {
+    pathInWork_ = path;
+    fileInWork_ = true;
+    ++started_;
+    return;
+  }
   CloseFileInWork(true);
   bytesBefore_ += sizeInWork_;
   sizeInWork_ = std::max<qint64>(size, 0);
@@ -71,7 +76,11 @@ void OverallProgress::Finish(End end) {
 }
 
 void OverallProgress::FileRead(qint64 bytes) {
-  if (fileInWork_) readInWork_ = std::clamp<qint64>(bytes, 0, sizeInWork_);
+  if (reading_) {
+    readInWork_ = std::clamp<qint64>(bytes, 0, totalBytes_);
+  } else if (fileInWork_) {
+    readInWork_ = std::clamp<qint64>(bytes, 0, sizeInWork_);
+  }
 }
 
 void OverallProgress::Clear() {
@@ -80,9 +89,26 @@ void OverallProgress::Clear() {
   clock_ = std::move(clock);
 }
 
-qint64 OverallProgress::Elapsed() const {
+qint64 OverallProgress::Clock() const {
   if (clock_) return clock_();
   return timer_.isValid() ? timer_.elapsed() : 0;
+}
+
+// The working time: the clock less every pause, the one under way included.
+qint64 OverallProgress::Elapsed() const {
+  const qint64 now = Clock();
+  const qint64 paused = pausedMs_ + (pausedSince_ ? now - *pausedSince_ : 0);
+  return std::max<qint64>(now - paused, 0);
+}
+
+void OverallProgress::Pause() {
+  if (running_ && !pausedSince_) pausedSince_ = Clock();
+}
+
+void OverallProgress::Resume() {
+  if (!pausedSince_) return;
+  pausedMs_ += Clock() - *pausedSince_;
+  pausedSince_.reset();
 }
 
 int OverallProgress::PercentOfBytes() const {
@@ -125,7 +151,12 @@ void OverallProgress::CloseFileInWork(bool counts) {
 }
 
 QString OverallProgress::Text() const {
-  if (finished_) return Heading(end_) + QStringLiteral(" — ") + Tally();
+  if (finished_ && reading_) {
+    return end_ == End::Completed
+               ? Heading(end_, true) + QStringLiteral(" — %1 arquivos lidos").arg(total_)
+               : Heading(end_, true);
+  }
+  if (finished_) return Heading(end_, false) + QStringLiteral(" — ") + Tally();
   if (!running_ || !fileInWork_) return {};
   const QString file = QStringLiteral("Arquivo %1 de %2: %3")
                            .arg(started_)
@@ -135,11 +166,9 @@ QString OverallProgress::Text() const {
   return totalBytes_ > 0 ? file + QStringLiteral(" — ") + BytesAndTime() : file;
 }
 
+// In the words of the result report.
 QString OverallProgress::Tally() const {
-  QStringList parts = {QStringLiteral("%1 sem erro").arg(passed_),
-                       QStringLiteral("%1 com erro").arg(failed_)};
-  if (NotReached() > 0) parts << NotReachedText(NotReached());
-  return Files(total_) + QStringLiteral(": ") + parts.join(QStringLiteral(", "));
+  return FromCp1252(TextoDaApuracao(Apuracao{total_, passed_, failed_}));
 }
 
 }  // namespace validador::ui

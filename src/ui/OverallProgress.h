@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QString>
 #include <functional>
+#include <optional>
 
 #include "validation/check/FileVerdict.h"
 
@@ -20,13 +21,20 @@ class OverallProgress {
 
   // A check of `fileCount` files holding `totalBytes` bytes begins.
   void Begin(int fileCount, qint64 totalBytes = 0);
+  // A reading of `fileCount` files at once ("Confere Hash") begins: the files are begun
+  // one after the other, FileRead counts the bytes of them all, and no file is judged.
+  void BeginReading(int fileCount, qint64 totalBytes);
   // The check takes up the file at `path`, of `size` bytes; the same path again changes
   // nothing. The bytes of the file in work before count as done.
   void FileStarted(const QString& path, qint64 size = 0);
-  // The file in work has been read up to `bytes`.
+  // The file in work has been read up to `bytes` (while reading, all the files).
   void FileRead(qint64 bytes);
   // The milliseconds since Begin (a steady clock unless replaced, for the tests).
   void SetClock(std::function<qint64()> elapsedMs) { clock_ = std::move(elapsedMs); }
+  // The command is held (the user is asked whether to stop it): the time until Resume
+  // counts neither as elapsed nor in the pace of the time left.
+  void Pause();
+  void Resume();
   // The engine judged the file in work. A file the check left without a verdict (one it
   // could not take up, such as a chosen file with no standard name) counts as failed.
   void FileJudged(const FileVerdict& verdict);
@@ -54,8 +62,10 @@ class OverallProgress {
   void CloseFileInWork(bool counts);
   QString Tally() const;
   qint64 Elapsed() const;
+  qint64 Clock() const;
 
   bool running_ = false;
+  bool reading_ = false;
   bool finished_ = false;
   End end_ = End::Completed;
   int total_ = 0;
@@ -71,6 +81,8 @@ class OverallProgress {
   qint64 readInWork_ = 0;
   QElapsedTimer timer_;
   std::function<qint64()> clock_;
+  qint64 pausedMs_ = 0;                   // held time of the pauses that ended
+  std::optional<qint64> pausedSince_;     // the clock when the pause under way began
 };
 
 // "0:07", "12:30", "1:02:03".

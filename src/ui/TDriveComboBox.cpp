@@ -1,6 +1,7 @@
 #include "ui/TDriveComboBox.h"
 
 #include <QDir>
+#include <QLineEdit>
 #include <QSignalBlocker>
 #include <QStorageInfo>
 
@@ -37,9 +38,26 @@ bool Contains(const QString& root, const QString& folder) {
 }  // namespace
 
 TDriveComboBox::TDriveComboBox(QWidget* parent) : QComboBox(parent) {
+  setEditable(true);
+  setInsertPolicy(QComboBox::NoInsert);
+  lineEdit()->setPlaceholderText(QStringLiteral("Caminho de uma pasta"));
+  setToolTip(QStringLiteral("Escolha um disco, ou digite ou cole o caminho de uma pasta e tecle Enter"));
   addItems(MountedRoots());
   connect(this, &QComboBox::activated, this,
           [this](int index) { emit DriveChosen(itemText(index)); });
+  // Return in the box: the typed or pasted path (a drive's root is one too).
+  connect(lineEdit(), &QLineEdit::returnPressed, this, [this] {
+    const QString path = CleanedPath(lineEdit()->text());
+    if (!path.isEmpty()) emit PathTyped(path);
+  });
+}
+
+QString TDriveComboBox::CleanedPath(const QString& typed) {
+  QString path = typed.trimmed();
+  if (path.size() >= 2 && path.startsWith(QLatin1Char('"')) && path.endsWith(QLatin1Char('"'))) {
+    path = path.mid(1, path.size() - 2).trimmed();
+  }
+  return path;
 }
 
 QStringList TDriveComboBox::Drives() const {
@@ -49,10 +67,12 @@ QStringList TDriveComboBox::Drives() const {
 }
 
 void TDriveComboBox::ShowDriveOf(const QString& folder) {
-  const int index = findText(RootOf(folder, Drives()));
-  if (index < 0) return;
   const QSignalBlocker quiet(this);
-  setCurrentIndex(index);
+  const int index = findText(RootOf(folder, Drives()));
+  if (index >= 0) setCurrentIndex(index);
+  setEditText(QDir::toNativeSeparators(folder));
+  lineEdit()->setCursorPosition(0);
+  lineEdit()->setToolTip(QDir::toNativeSeparators(folder));
 }
 
 QStringList TDriveComboBox::MountedRoots() {

@@ -22,10 +22,6 @@
 namespace validador::ui {
 namespace {
 
-const QString kNothingToWrite = QStringLiteral(
-    "Nenhuma verificação concluída: não há manifesto a gravar.\n"
-    "Use \"Abre Arquivos\" ou \"Abre Arquivo\" e deixe a verificação chegar ao fim.");
-
 QString NoticeOfTextOutsideTheCodePage(const QString& input) {
   return QStringLiteral("O %1 tem caracteres que o programa não aceita. "
                         "Use só letras, algarismos e sinais comuns.")
@@ -53,22 +49,21 @@ void TfrmCarga::btnLimpaTelaClick() {
 }
 
 void TfrmCarga::btnAbreTodosClick() {
-  RunCheck(btnAbreTodos, static_cast<int>(kProcessingOrder.size()),
-           [this] { return carga_.AbreArquivos(); });
+  RunCheck(btnAbreTodos, [this] { return carga_.AbreArquivos(); });
 }
 
 void TfrmCarga::btnAbreUmClick() {
-  RunCheck(btnAbreUm, 1, [this] { return carga_.AbreArquivo(); });
+  RunCheck(btnAbreUm, [this] { return carga_.AbreArquivo(); });
 }
 
 void TfrmCarga::btnGeraResultClick() {
   RunCommand(btnGeraResult, Kind::Other, [this] {
     if (!MayReplaceManifest()) return;
-    const std::optional<std::string> digest = carga_.GeraManifestoDaVerificacao();
-    if (digest) {
-      ShowResultReport(*digest);
-    } else if (carga_.AlgoritmoValido()) {
-      ShowNotice(this, kNothingToWrite);
+    const ManifestoGravado manifest = carga_.GeraManifestoDaVerificacao();
+    if (manifest.digest) {
+      ShowResultReport(*manifest.digest);
+    } else {
+      ShowNotice(this, FromCp1252(TextoSemVerificacao(manifest.motivo)));
     }
   });
 }
@@ -108,29 +103,18 @@ bool TfrmCarga::AskWithMessageBox(QWidget* parent) {
 
 // An open command: the inputs must fit the code page of the check's texts; while it
 // runs, the overall progress follows its files and bytes, and the stop is offered.
-void TfrmCarga::RunCheck(QPushButton* startedBy, int fileCount,
-                         const std::function<ComandoResultado()>& check) {
-  RunCommand(startedBy, Kind::Check, [this, fileCount, &check] {
+void TfrmCarga::RunCheck(QPushButton* startedBy, const std::function<ComandoResultado()>& check) {
+  RunCommand(startedBy, Kind::Check, [this, &check] {
     if (!InputsFitTheCodePage()) return;
-    expectedFiles_ = fileCount;
-    expectedBytes_ = fileCount > 1 ? BytesOfTheDelivery() : 0;
     OfferTheStop();
     RunOnEngine(check);
   });
 }
 
-// The sizes of the standard files in the chosen folder, as the check will find them.
-qint64 TfrmCarga::BytesOfTheDelivery() const {
-  qint64 bytes = 0;
-  for (const RecordTypeIndex type : kProcessingOrder) {
-    const QFileInfo file(FromPath(StandardFilePath(carga_.dlb1, type)));
-    if (file.isFile()) bytes += file.size();
-  }
-  return bytes;
-}
-
+// The gauge then shows how the command ended, as the engine has it: full when it ran to its
+// end, empty when it was interrupted, ended by an error or never got to its files.
 void TfrmCarga::RunOnEngine(const std::function<ComandoResultado()>& command) {
-  tookUpFiles_ = false;
+  ClearListingView();
   ComandoResultado result = ComandoResultado::Concluido;
   try {
     RunOnWorker([&] { result = command(); });
@@ -138,21 +122,12 @@ void TfrmCarga::RunOnEngine(const std::function<ComandoResultado()>& command) {
     progress_.Finish(OverallProgress::End::EndedByError);
     ShowOverallProgress();
     ShowState();
-    ShowHowItEnded(false);
     throw;
   }
   const bool completed = result == ComandoResultado::Concluido;
   progress_.Finish(completed ? OverallProgress::End::Completed : OverallProgress::End::Interrupted);
   ShowOverallProgress();
   ShowState();
-  ShowHowItEnded(completed && tookUpFiles_);
-}
-
-// The gauge at the end of a check or "Confere Hash": full when it ran to its end, empty
-// when it was interrupted, ended by an error or never got to its files.
-void TfrmCarga::ShowHowItEnded(bool ranToItsEnd) {
-  G->setRange(0, 100);
-  G->setValue(ranToItsEnd ? 100 : 0);
 }
 
 void TfrmCarga::RunCommand(QPushButton* startedBy, Kind kind,
@@ -237,9 +212,9 @@ bool TfrmCarga::InputsFitTheCodePage() {
 // A HASHV.txt of more lines than the new one is kept unless the user says otherwise:
 // it may be the whole delivery's, and the new one a single file's.
 bool TfrmCarga::MayReplaceManifest() {
-  if (carga_.PastaVerificada.empty() || !carga_.AlgoritmoValido()) return true;
+  if (!carga_.Verificacao) return true;
   const qsizetype oldLines =
-      ManifestLineCount(FromPath(FindManifest(carga_.PastaVerificada).path));
+      ManifestLineCount(FromPath(FindManifest(carga_.Verificacao->pasta).path));
   const auto newLines = static_cast<qsizetype>(carga_.Memo2.size());
   return oldLines <= newLines || askToReplace_(this, oldLines, newLines);
 }
@@ -261,10 +236,12 @@ void TfrmCarga::OfferTheStop() {
 bool TfrmCarga::OfferToStop() {
   if (!CheckRunning() || state_ != CommandState::Running) return false;
   state_ = CommandState::Stopping;
-  // The command waits at its next block while the user answers.
+  // The command waits at its next block while the user answers; that time is no work.
   carga_.Pause();
+  progress_.Pause();
   const bool stop = askToStop_(this);
   if (stop) carga_.RequestStop();
+  progress_.Resume();
   carga_.Resume();
   if (!stop) {
     state_ = CommandState::Running;

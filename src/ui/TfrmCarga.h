@@ -127,6 +127,15 @@ class TfrmCarga : public QWidget {
   // Chooses the folder of a drop: the dropped folder, or the folder of a dropped file.
   // False (and nothing chosen) while a command runs or when the drop holds no local file.
   bool ChooseDroppedFolder(const QMimeData* data);
+  // Chooses the folder whose path was typed or pasted into the drive box (the folder of a
+  // file's path); a notice when there is no such folder. False when nothing was chosen.
+  bool OpenTypedPath(const QString& path);
+
+  // Opens the checked folder in the system's file manager ("Abrir pasta verificada").
+  // The opener is the desktop's unless replaced (the tests look at what it is given).
+  using FolderOpener = std::function<bool(const QString& folder)>;
+  void SetFolderOpener(FolderOpener opener) { openFolder_ = std::move(opener); }
+  void AbrePastaVerificada();
 
   // ---- controls on the window ----
   QLabel* Image1 = nullptr;
@@ -166,6 +175,7 @@ class TfrmCarga : public QWidget {
   // and of the overall progress.
   QAction* actSalvarListaErros = nullptr;
   QAction* actListaErros = nullptr;  // "Lista de erros…", Ctrl+L
+  QAction* actAbrirPasta = nullptr;  // "Abrir pasta verificada"
 
   // ---- under the group: the check as a whole, and its stop ----
   QLabel* lblProgressoGeral = nullptr;
@@ -213,12 +223,9 @@ class TfrmCarga : public QWidget {
   // Checks and "Confere Hash" can be stopped; they run on a worker thread.
   enum class Kind { Check, ConfereHash, Other };
   void RunCommand(QPushButton* startedBy, Kind kind, const std::function<void()>& command);
-  void RunCheck(QPushButton* startedBy, int fileCount,
-                const std::function<ComandoResultado()>& check);
+  void RunCheck(QPushButton* startedBy, const std::function<ComandoResultado()>& check);
   // Runs the engine's command on the worker; the gauge then tells how it ended.
   void RunOnEngine(const std::function<ComandoResultado()>& command);
-  void ShowHowItEnded(bool ranToItsEnd);
-  qint64 BytesOfTheDelivery() const;
   void BeginRun(Kind kind);
   void EndRun(QPushButton* startedBy);
   void SetCommandButtonsEnabled(bool enabled);
@@ -240,6 +247,9 @@ class TfrmCarga : public QWidget {
   void ShowGauge(qint64 position, qint64 maximum);
   void ShowDigestList(const QStringList& digests);
   void ShowListing();
+  // The lines with faults and the faults table of the last check, emptied as a command
+  // that replaces them begins.
+  void ClearListingView();
 
   void RestoreCursor();
 
@@ -248,6 +258,7 @@ class TfrmCarga : public QWidget {
   void LogLineAdded(const LogLine& line);
   void LogCleared();
   void FolderCheckStarted();
+  void FilesToRead(int fileCount, qint64 totalBytes);
   void FileStarted(const QString& path);
   void FileJudged(const FileVerdict& verdict);
   void Progress(qint64 position, qint64 maximum);
@@ -262,6 +273,7 @@ class TfrmCarga : public QWidget {
   ReplaceManifestQuestion askToReplace_ = &AskToReplaceWithMessageBox;
   ConfereHashQuestion askConfereHash_ = &ConfereHashDialog::Ask;
   ListingSaveChooser chooseListingSave_ = &ChooseListingWithDialog;
+  FolderOpener openFolder_;
   QPointer<TfrmListaErros> listaErros_;
   CommandState state_ = CommandState::Idle;
   Kind running_ = Kind::Other;
@@ -269,13 +281,7 @@ class TfrmCarga : public QWidget {
   bool focusSetByCommand_ = false;
   bool rememberInputs_ = false;
   OverallProgress progress_;
-  // The verdicts of the last command's files, as the engine handed them over; emptied with
-  // the log.
-  std::vector<FileVerdict> verdicts_;
   QShortcut* stopShortcut_ = nullptr;
-  int expectedFiles_ = 0;  // files the running open command will take up
-  qint64 expectedBytes_ = 0;
-  bool tookUpFiles_ = false;  // the running command got as far as reading files
   int shownAlgorithmIndex_ = -1;
   QString shownAlgorithmText_;
   qsizetype shownDigests_ = 0;

@@ -162,6 +162,7 @@ void TfrmCarga::CreateFileAndFolder() {
   connect(DriveComboBox1, &TDriveComboBox::DriveChosen, dlb1, &TDirectoryListBox::SetDirectory);
   connect(dlb1, &TDirectoryListBox::DirectoryChanged, DriveComboBox1,
           &TDriveComboBox::ShowDriveOf);
+  connect(DriveComboBox1, &TDriveComboBox::PathTyped, this, [this](const QString& path) { OpenTypedPath(path); });
   dlb1->SetDirectory(QDir::currentPath());
 }
 
@@ -242,11 +243,12 @@ void TfrmCarga::CreateOverallProgress() {
 // What a check gives goes beside the delivery it tells about: the checked folder (the
 // chosen one before any check), named after the case ("Log-2024.001.txt").
 QString TfrmCarga::InCheckedFolder(const QString& stem, const QString& ending) const {
-  // While a command runs the engine belongs to its thread: the chosen folder then.
-  const QString folder = CommandRunning() || carga_.PastaVerificada.empty()
-                             ? dlb1->Directory()
-                             : FromPath(carga_.PastaVerificada);
-  const QString caseNumber = SafeInFileName(edtNrCaso->text());
+  // While a command runs the engine belongs to its thread: the chosen folder and the typed
+  // case number then.
+  const bool checked = !CommandRunning() && carga_.Verificacao.has_value();
+  const QString folder = checked ? FromPath(carga_.Verificacao->pasta) : dlb1->Directory();
+  const QString caseNumber =
+      SafeInFileName(checked ? FromCp1252(carga_.Verificacao->numCaso) : edtNrCaso->text());
   const QString name = caseNumber.isEmpty() ? stem + ending
                                             : QStringLiteral("%1-%2%3").arg(stem, caseNumber, ending);
   return QDir(folder).filePath(name);

@@ -1,13 +1,20 @@
-// Choosing the folder by dropping it (or one of its files) anywhere on the window. The
-// boxes that take dropped text would otherwise write the file's name into themselves:
-// they pass a drop of files to the window.
+// Choosing the folder by dropping it (or one of its files) anywhere on the window, or by
+// typing or pasting its path into the drive box; and opening the checked folder in the
+// system's file manager. The boxes that take dropped text would otherwise write the file's
+// name into themselves: they pass a drop of files to the window.
 
-#include <QMouseEvent>
+#include <QDesktopServices>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QMimeData>
+#include <QMouseEvent>
+#include <QUrl>
 
+#include "qttexts/QtTexts.h"
 #include "ui/FolderDrop.h"
+#include "ui/MessageBoxes.h"
 #include "ui/TfrmCarga.h"
 
 namespace validador::ui {
@@ -22,7 +29,7 @@ bool IsDragOrDrop(const QEvent* event) {
 
 void TfrmCarga::AcceptFolderDrops() {
   setAcceptDrops(true);
-  const QList<QWidget*> takers = {edtNrCaso, edtNrBanco, cbHash->lineEdit(),
+  const QList<QWidget*> takers = {edtNrCaso, edtNrBanco, cbHash->lineEdit(), DriveComboBox1->lineEdit(),
                                   redtResultado->viewport()};
   for (QWidget* taker : takers) taker->installEventFilter(this);
 }
@@ -33,6 +40,33 @@ bool TfrmCarga::ChooseDroppedFolder(const QMimeData* data) {
   if (!folder) return false;
   dlb1->SetDirectory(*folder);
   return true;
+}
+
+bool TfrmCarga::OpenTypedPath(const QString& path) {
+  if (CommandRunning()) return false;
+  const QFileInfo typed(path);
+  if (typed.isDir()) {
+    dlb1->SetDirectory(QDir::fromNativeSeparators(typed.absoluteFilePath()));
+    return true;
+  }
+  if (typed.isFile()) {
+    dlb1->SetDirectory(QDir::fromNativeSeparators(typed.absolutePath()));
+    return true;
+  }
+  ShowNotice(this, QStringLiteral("A pasta não existe: %1").arg(QDir::toNativeSeparators(path)));
+  DriveComboBox1->ShowDriveOf(dlb1->Directory());
+  return false;
+}
+
+void TfrmCarga::AbrePastaVerificada() {
+  if (CommandRunning() || !carga_.Verificacao) return;
+  const QString folder = FromPath(carga_.Verificacao->pasta);
+  const bool opened = openFolder_ ? openFolder_(folder)
+                                  : QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+  if (!opened) {
+    ShowNotice(this, QStringLiteral("Não foi possível abrir a pasta %1 no gerenciador de arquivos.")
+                         .arg(QDir::toNativeSeparators(folder)));
+  }
 }
 
 void TfrmCarga::dragEnterEvent(QDragEnterEvent* event) {

@@ -37,6 +37,7 @@ void TfrmCarga::ConnectTheEngine() {
   connect(&relay_, &CargaRelay::stateChanged, this, &TfrmCarga::Show);
   connect(&relay_, &CargaRelay::folderCheckStarted, this, &TfrmCarga::FolderCheckStarted);
   connect(&relay_, &CargaRelay::folderCheckFinished, this, &TfrmCarga::RestoreCursor);
+  connect(&relay_, &CargaRelay::filesToRead, this, &TfrmCarga::FilesToRead);
   connect(&relay_, &CargaRelay::fileStarted, this, &TfrmCarga::FileStarted);
   connect(&relay_, &CargaRelay::fileFinished, this, &TfrmCarga::RestoreCursor);
   connect(&relay_, &CargaRelay::fileJudged, this, &TfrmCarga::FileJudged);
@@ -54,7 +55,6 @@ void TfrmCarga::LogLineAdded(const LogLine& line) {
 void TfrmCarga::LogCleared() {
   redtResultado->Reset();
   progress_.Clear();
-  verdicts_.clear();
   ShowOverallProgress();
 }
 
@@ -71,13 +71,21 @@ void TfrmCarga::RestoreCursor() {
   while (QApplication::overrideCursor() != nullptr) QApplication::restoreOverrideCursor();
 }
 
-// "Confere Hash" starts here too: it shows the hourglass and has no files to count.
+// "Confere Hash" starts here too.
 void TfrmCarga::FolderCheckStarted() {
   ShowCursor(Qt::WaitCursor);
-  tookUpFiles_ = true;
-  if (running_ != Kind::Check) return;
-  progress_.Begin(expectedFiles_, expectedBytes_);
-  OfferTheStop();
+  if (running_ == Kind::Check) OfferTheStop();
+}
+
+// A check takes its files one after the other; "Confere Hash" reads several at once, so
+// its progress counts the bytes of all of them.
+void TfrmCarga::FilesToRead(int fileCount, qint64 totalBytes) {
+  if (running_ == Kind::ConfereHash) {
+    progress_.BeginReading(fileCount, totalBytes);
+  } else {
+    progress_.Begin(fileCount, totalBytes);
+  }
+  ShowOverallProgress();
 }
 
 void TfrmCarga::FileStarted(const QString& path) {
@@ -94,7 +102,6 @@ void TfrmCarga::ShowOverallProgress() {
 
 void TfrmCarga::FileJudged(const FileVerdict& verdict) {
   progress_.FileJudged(verdict);
-  verdicts_.push_back(verdict);
 }
 
 void TfrmCarga::InputNotice(const QString& text, Entrada about) {
@@ -112,8 +119,7 @@ std::optional<QString> TfrmCarga::ChooseFile(const QString& initialFolder) {
     RestoreCursor();
     return std::nullopt;
   }
-  tookUpFiles_ = true;
-  progress_.Begin(expectedFiles_, QFileInfo(*chosen).size());
+  progress_.Begin(1, QFileInfo(*chosen).size());
   progress_.FileStarted(*chosen, QFileInfo(*chosen).size());
   ShowOverallProgress();
   OfferTheStop();

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QScreen>
 #include <algorithm>
 
 #include "platform/ReplaceFile.h"
@@ -45,6 +46,11 @@ void TfrmCarga::CreateListingView() {
   addAction(actListaErros);
   connect(actListaErros, &QAction::triggered, this, [this] { MostraListaDeErros(); });
   redtResultado->AddLogAction(actListaErros);
+  actAbrirPasta = new QAction(QStringLiteral("Abrir pasta verificada"), this);
+  actAbrirPasta->setObjectName(QStringLiteral("abrirPasta"));
+  actAbrirPasta->setEnabled(false);
+  connect(actAbrirPasta, &QAction::triggered, this, [this] { AbrePastaVerificada(); });
+  redtResultado->AddLogAction(actAbrirPasta);
 
   lblLinhasComErro = new QLabel(GroupBox4);
   lblLinhasComErro->setGeometry(kLinesWithFaultsPlace);
@@ -55,11 +61,12 @@ void TfrmCarga::CreateListingView() {
     label->setContextMenuPolicy(Qt::ActionsContextMenu);
     label->addAction(actListaErros);
     label->addAction(actSalvarListaErros);
+    label->addAction(actAbrirPasta);
   }
 }
 
 bool TfrmCarga::ListingAvailable() const {
-  return !carga_.PastaVerificada.empty() && !verdicts_.empty();
+  return carga_.Verificacao.has_value() && !carga_.Veredictos.empty();
 }
 
 QString TfrmCarga::SuggestedListingPath() const {
@@ -67,32 +74,37 @@ QString TfrmCarga::SuggestedListingPath() const {
 }
 
 void TfrmCarga::ShowListing() {
-  const bool available = ListingAvailable();
-  actSalvarListaErros->setEnabled(available);
-  actListaErros->setEnabled(available);
-  if (listaErros_ != nullptr && available) {
-    listaErros_->SetListing(carga_.Listagem, carga_.PastaVerificada);
-  } else if (listaErros_ != nullptr) {
-    listaErros_->SetListing(ErrorListing(), std::string());
-  }
-  const QString details =
-      available ? ListingDetails(carga_.Listagem) + kSaveHint : QString();
-  lblLinhasComErro->setToolTip(details);
-  lblProgressoGeral->setToolTip(details);
-  if (!available) {
-    lblLinhasComErro->hide();
-    lblLinhasComErro->clear();
+  if (!ListingAvailable()) {
+    ClearListingView();
     return;
   }
+  actAbrirPasta->setEnabled(true);
+  actSalvarListaErros->setEnabled(true);
+  actListaErros->setEnabled(true);
+  if (listaErros_ != nullptr) listaErros_->SetListing(carga_.Listagem, carga_.Verificacao->pasta);
+  const QString details = ListingDetails(carga_.Listagem) + kSaveHint;
+  lblLinhasComErro->setToolTip(details);
+  lblProgressoGeral->setToolTip(details);
   const int left = std::max(kLinesWithFaultsPlace.left(),
                             lblTotReg->geometry().right() + 1 + kGapAfterTotal);
   lblLinhasComErro->setGeometry(left, kLinesWithFaultsPlace.top(),
                                 kLinesWithFaultsPlace.right() + 1 - left,
                                 kLinesWithFaultsPlace.height());
-  const QString line = LinesWithFaultsLine(verdicts_);
+  const QString line = LinesWithFaultsLine(carga_.Veredictos);
   lblLinhasComErro->setText(
       lblLinhasComErro->fontMetrics().elidedText(line, Qt::ElideRight, lblLinhasComErro->width()));
   lblLinhasComErro->show();
+}
+
+void TfrmCarga::ClearListingView() {
+  actAbrirPasta->setEnabled(false);
+  actSalvarListaErros->setEnabled(false);
+  actListaErros->setEnabled(false);
+  if (listaErros_ != nullptr) listaErros_->SetListing(ErrorListing(), std::string());
+  lblLinhasComErro->setToolTip(QString());
+  lblProgressoGeral->setToolTip(QString());
+  lblLinhasComErro->hide();
+  lblLinhasComErro->clear();
 }
 
 void TfrmCarga::MostraListaDeErros() {
@@ -100,8 +112,10 @@ void TfrmCarga::MostraListaDeErros() {
   if (listaErros_ == nullptr) {
     listaErros_ = new TfrmListaErros(this);
     listaErros_->SetSaver([this] { SalvarListaDeErros(); });
+    listaErros_->move(PlaceBeside(frameGeometry(), listaErros_->frameGeometry().size(),
+                                  screen()->availableGeometry()));
   }
-  listaErros_->SetListing(carga_.Listagem, carga_.PastaVerificada);
+  listaErros_->SetListing(carga_.Listagem, carga_.Verificacao->pasta);
   listaErros_->show();
   listaErros_->raise();
   listaErros_->activateWindow();

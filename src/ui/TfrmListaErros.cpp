@@ -36,6 +36,15 @@ QString Counted(std::int64_t count, const QString& one, const QString& many) {
 
 }  // namespace
 
+// The top level with the main window's, kept on the screen.
+QPoint PlaceBeside(const QRect& main, const QSize& size, const QRect& screen) {
+  const int top =
+      std::clamp(main.top(), screen.top(), std::max(screen.top(), screen.bottom() + 1 - size.height()));
+  if (main.right() + 1 + size.width() <= screen.right() + 1) return {main.right() + 1, top};
+  if (main.left() - size.width() >= screen.left()) return {main.left() - size.width(), top};
+  return {std::max(screen.left(), screen.right() + 1 - size.width()), top};
+}
+
 TfrmListaErros::TfrmListaErros(QWidget* parent) : QWidget(parent, Qt::Window) {
   setWindowTitle(QStringLiteral("Lista de erros"));
   setAttribute(Qt::WA_DeleteOnClose, false);
@@ -66,6 +75,8 @@ TfrmListaErros::TfrmListaErros(QWidget* parent) : QWidget(parent, Qt::Window) {
   tabela->setSelectionMode(QAbstractItemView::ExtendedSelection);
   tabela->setEditTriggers(QAbstractItemView::NoEditTriggers);
   tabela->horizontalHeader()->setStretchLastSection(true);
+  // Messages are read whole: their column is as wide as the longest (the table scrolls).
+  tabela->horizontalHeader()->setSectionResizeMode(ErrorListModel::Mensagem, QHeaderView::ResizeToContents);
   tabela->verticalHeader()->hide();
   tabela->setContextMenuPolicy(Qt::ActionsContextMenu);
   auto* copy = new QAction(QStringLiteral("Copiar linhas selecionadas"), tabela);
@@ -109,9 +120,9 @@ void TfrmListaErros::FillFilters() {
   cbRegra->addItem(kEveryRule);
   QStringList rules;
   for (const FileListing& file : model_->Listing().Files()) {
-    cbArquivo->addItem(FromPath(file.arquivo));
+    cbArquivo->addItem(ListedFileName(file));
     for (const ListingRow& row : file.rows) {
-      const QString rule = FromCp1252(std::string(NomeDaRegra(row.regra)));
+      const QString rule = RuleInWords(row.regra);
       if (!rules.contains(rule)) rules << rule;
     }
   }
@@ -123,7 +134,7 @@ void TfrmListaErros::FillFilters() {
 QString TfrmListaErros::CountsText(const ErrorListing& listing) {
   QStringList parts;
   for (const FileListing& file : listing.Files()) {
-    QString part = FromPath(file.arquivo) + QStringLiteral(": ");
+    QString part = ListedFileName(file) + QStringLiteral(": ");
     if (file.ausente) {
       part += QStringLiteral("não existe");
     } else {

@@ -21,6 +21,10 @@ namespace validador::ui {
 class ErrorListFilter;
 class ErrorListModel;
 
+// Where a window of `size` opens beside the main window `main` on `screen`: to its right
+// when there is room, else to its left, else as far right as the screen allows.
+QPoint PlaceBeside(const QRect& main, const QSize& size, const QRect& screen);
+
 class TfrmListaErros : public QWidget {
   Q_OBJECT
 

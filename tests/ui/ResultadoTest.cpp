@@ -10,7 +10,10 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <QRegularExpression>
+
 #include "UiSupport.h"
+#include "hash/Calchash.h"
 #include "preview/ReportPreview.h"
 #include "qttexts/QtTexts.h"
 #include "support/Delivery.h"
@@ -66,6 +69,8 @@ class TestResultado : public QObject {
   void manifestGoesIntoTheCheckedFolder_data();
   void manifestGoesIntoTheCheckedFolder();
   void pdfAndPrintoutAreNamedAfterTheCase();
+  void theReportIsTheChecksWhateverTheBoxesSayNow();
+  void aLogAsWrittenIsNotMarked();
 };
 
 void TestResultado::writesTheManifestAndShowsTheReport_data() {
@@ -109,6 +114,9 @@ void TestResultado::writesTheManifestAndShowsTheReport() {
   QCOMPARE(dados.digest, QString::fromLatin1(digest.toHex().toUpper()));
   QCOMPARE(dados.linhasLog, logShown);
   QCOMPARE(dados.linhasLog.last(), QStringLiteral("Conferido pelo analista"));
+  // The log was typed into after the check: the report carries it as shown, and says so.
+  QVERIFY(dados.logAlteradoAMao);
+  QCOMPARE(dados.apuracao, QStringLiteral("8 arquivos: 8 sem erro, 0 com erro"));
   QCOMPARE(dados.algoritmo, window->cbHash->itemText(algorithm));
   QCOMPARE(dados.numCaso, QStringLiteral("2024.001"));
   QCOMPARE(dados.nomeAnalista, validador::FromCp1252(window->Engine().NomeAnalista));
@@ -147,14 +155,18 @@ void TestResultado::manifestThatCannotBeWrittenShowsNoReport() {
 // is no manifest to write: a notice, and the delivery's own HASHV.txt stays as it was.
 void TestResultado::withNoCompletedCheckNothingIsWritten_data() {
   QTest::addColumn<QString>("before");
-  QTest::newRow("nenhuma verificação") << "";
-  QTest::newRow("depois de Limpa Tela") << "limpa";
-  QTest::newRow("Abre Arquivo cancelado") << "cancelado";
-  QTest::newRow("arquivo sem nome padrão") << "sem nome";
+  QTest::addColumn<QString>("reason");  // how the notice begins
+  QTest::newRow("nenhuma verificação") << "" << "Nenhuma verificação concluída";
+  QTest::newRow("depois de Limpa Tela") << "limpa" << "Nenhuma verificação concluída";
+  QTest::newRow("Abre Arquivo cancelado") << "cancelado" << "Nenhum arquivo foi escolhido";
+  QTest::newRow("arquivo sem nome padrão") << "sem nome" << "O arquivo escolhido não possui um nome padrão";
+  QTest::newRow("pasta sem arquivo da entrega") << "pasta vazia"
+                                                << "A pasta verificada não tem nenhum arquivo da entrega";
 }
 
 void TestResultado::withNoCompletedCheckNothingIsWritten() {
   QFETCH(QString, before);
+  QFETCH(QString, reason);
   Delivery delivery("2024.001", "001", 3);
   const std::string deliveredManifest = "0123456789ABCDEF0123456789ABCDEF\r\n";
   delivery.dir.Write("HASHV.txt", deliveredManifest);
@@ -166,6 +178,9 @@ void TestResultado::withNoCompletedCheckNothingIsWritten() {
   if (before == "limpa") {
     CheckDelivery(window, delivery, 1);
     QTest::mouseClick(window->btnLimpaTela, Qt::LeftButton);
+  } else if (before == "pasta vazia") {
+    for (const validador::RecordTypeIndex type : validador::kProcessingOrder) delivery.Remove(type);
+    CheckDelivery(window, delivery, 1);
   } else if (!before.isEmpty()) {
     uitest::Type(window->edtNrBanco, QStringLiteral("001"));
     const std::string other = delivery.dir.Write("notas.txt", "x");
@@ -182,7 +197,7 @@ void TestResultado::withNoCompletedCheckNothingIsWritten() {
   QCOMPARE(answerer.OthersSeen(), 0);
   QCOMPARE(answerer.Boxes().size(), std::size_t{1});
   QCOMPARE(answerer.Boxes().front().title, QStringLiteral(" Validador "));
-  QVERIFY(answerer.Boxes().front().text.startsWith(QStringLiteral("Nenhuma verificação concluída")));
+  QVERIFY2(answerer.Boxes().front().text.startsWith(reason), qPrintable(answerer.Boxes().front().text));
   QCOMPARE(answerer.Boxes().front().icon, QMessageBox::NoIcon);
   QVERIFY(window->btnGeraResult->isEnabled());
 }
@@ -287,6 +302,57 @@ void TestResultado::pdfAndPrintoutAreNamedAfterTheCase() {
 #else
   Q_UNUSED(printFile);
 #endif
+}
+
+// Checked with RIPEMD-160, then SHA-1 (digests of the same length) typed in the algorithm
+// box, another case number typed and the folder list moved: the report and the manifest's
+// digest are still the check's, and "Confere Hash" with that digest finds every file intact.
+void TestResultado::theReportIsTheChecksWhateverTheBoxesSayNow() {
+  Delivery delivery("2024.001", "001", 3);
+  Delivery other("2024.002", "001", 3);
+  ShownWindow window;
+  CheckDelivery(window, delivery, 4);  // ripemd160
+  window->cbHash->setEditText(QStringLiteral("sha1"));
+  uitest::Type(window->edtNrCaso, QStringLiteral("9999"));
+  window->dlb1->SetDirectory(FolderOf(other));
+  std::vector<DadosResultado> shown;
+  window->SetReportShower([&](const DadosResultado& dados, QWidget*) { shown.push_back(dados); });
+  ModalAnswerer answerer;
+
+  QTest::mouseClick(window->btnGeraResult, Qt::LeftButton);
+
+  QVERIFY(answerer.Boxes().empty());
+  QCOMPARE(shown.size(), std::size_t{1});
+  const std::string manifest = ManifestOf(delivery).toStdString();
+  QCOMPARE(shown.front().algoritmo, QStringLiteral("ripemd160"));
+  QCOMPARE(shown.front().digest, Q(validador::DigestOfFile(manifest, "ripemd160")));
+  QCOMPARE(shown.front().numCaso, QStringLiteral("2024.001"));
+  QVERIFY(!shown.front().logAlteradoAMao);
+
+  window->dlb1->SetDirectory(FolderOf(delivery));
+  window->SetConfereHashQuestion([&](QWidget*, const QString&) {
+    validador::ui::ConfereHashChoice choice;
+    choice.manifestDigest = shown.front().digest;
+    return std::optional<validador::ui::ConfereHashChoice>(choice);
+  });
+  QTest::mouseClick(window->btnConfereHash, Qt::LeftButton);
+  const QStringList log = window->redtResultado->LinesAsShown();
+  QCOMPARE(log.first(), QStringLiteral("OK HASHV.txt"));
+  QVERIFY2(log.filter(QRegularExpression(QStringLiteral("^ALTERADO"))).isEmpty(), qPrintable(log.join(QLatin1Char('\n'))));
+  QCOMPARE(log.filter(QRegularExpression(QStringLiteral("^OK [A-Z]_.*\\.txt$"))).size(), 8);
+}
+
+void TestResultado::aLogAsWrittenIsNotMarked() {
+  Delivery delivery("2024.001", "001", 3);
+  delivery.Remove(validador::rtY);
+  ShownWindow window;
+  CheckDelivery(window, delivery, 2);
+  std::vector<DadosResultado> shown;
+  window->SetReportShower([&](const DadosResultado& dados, QWidget*) { shown.push_back(dados); });
+  QTest::mouseClick(window->btnGeraResult, Qt::LeftButton);
+  QCOMPARE(shown.size(), std::size_t{1});
+  QVERIFY(!shown.front().logAlteradoAMao);
+  QCOMPARE(shown.front().apuracao, QStringLiteral("8 arquivos: 7 sem erro, 1 com erro"));
 }
 
 QTEST_MAIN(TestResultado)

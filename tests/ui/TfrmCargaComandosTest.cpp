@@ -332,14 +332,16 @@ void TestComandos::invalidAlgorithmIsRefused() {
   ModalAnswerer answerer;
 
   Click(window->btnAbreTodos);
+  QCOMPARE(window->focusWidget(), window->cbHash);
   Click(window->btnGeraResult);
 
+  // The check is refused; "Resultado" then has no check to report, whatever the box says.
   QCOMPARE(answerer.Boxes().size(), std::size_t{2});
-  for (const uitest::BoxSeen& box : answerer.Boxes()) {
-    QCOMPARE(box.title, QStringLiteral(" Validador "));
-    QVERIFY2(box.text.startsWith(QStringLiteral("Método hash inválido!")), qPrintable(box.text));
-  }
-  QCOMPARE(window->focusWidget(), window->cbHash);
+  for (const uitest::BoxSeen& box : answerer.Boxes()) QCOMPARE(box.title, QStringLiteral(" Validador "));
+  QVERIFY2(answerer.Boxes()[0].text.startsWith(QStringLiteral("Método hash inválido!")),
+           qPrintable(answerer.Boxes()[0].text));
+  QVERIFY2(answerer.Boxes()[1].text.startsWith(QStringLiteral("Nenhuma verificação concluída")),
+           qPrintable(answerer.Boxes()[1].text));
   QVERIFY(window->redtResultado->document()->isEmpty());
   QCOMPARE(window->cbHash->currentText(), QStringLiteral("MD5"));
   QVERIFY(!QFile::exists(QDir(FolderOf(delivery)).filePath(QStringLiteral("HASHV.txt"))));

@@ -153,51 +153,61 @@ void TestConfereHash::auditsTheChosenFolderLikeTheCommandLine_data() {
   QTest::addColumn<QString>("expectedStyle");  // "E" error, "N" normal
   QTest::addColumn<QString>("tally");
 
+  // Unless the report's digest confirms HASHV.txt, what it says of the files rests on it
+  // alone: the summary says so first, and every file it vouches for says so too.
+  const QString unconfirmed = QStringLiteral(" (HASHV.txt não confirmado)");
+  const QString noDigest = QStringLiteral("HASHV.txt não confirmado (sem o hash do relatório). ");
+  const QString differs = QStringLiteral("HASHV.txt não confirmado (difere do hash do relatório). ");
   const QString allOk = QStringLiteral(": 8 OK, 0 ALTERADO, 0 TROCADO, 0 AUSENTE, 0 SEM HASH");
   const QString oneMissing = QStringLiteral(": 7 OK, 0 ALTERADO, 0 TROCADO, 1 AUSENTE, 0 SEM HASH");
   QTest::newRow("entrega sem mudança, algoritmo achado sozinho")
-      << "md5" << kPrompt << "" << "" << 0 << "OK E_EXTRATO_BANCARIO.txt" << "N" << "Conferência (md5)" + allOk;
+      << "md5" << kPrompt << "" << "" << 0 << "OK E_EXTRATO_BANCARIO.txt" + unconfirmed << "N"
+      << noDigest + "Conferência (md5)" + allOk;
   QTest::newRow("a caixa de algoritmo não conta")
-      << "tiger" << "md5" << "" << "" << 0 << "OK I_IDENTIFICA_DADOS.txt" << "N" << "Conferência (tiger)" + allOk;
+      << "tiger" << "md5" << "" << "" << 0 << "OK I_IDENTIFICA_DADOS.txt" + unconfirmed << "N"
+      << noDigest + "Conferência (tiger)" + allOk;
   QTest::newRow("arquivo alterado, algoritmo escolhido")
       << "sha256" << kPrompt << "sha256" << "E alterado" << 0 << "ALTERADO E_EXTRATO_BANCARIO.txt" << "E"
-      << "Conferência (sha256): 7 OK, 1 ALTERADO, 0 TROCADO, 0 AUSENTE, 0 SEM HASH";
+      << noDigest + "Conferência (sha256): 7 OK, 1 ALTERADO, 0 TROCADO, 0 AUSENTE, 0 SEM HASH";
   QTest::newRow("primeiro removido") << "md5" << kPrompt << "" << "I removido" << 0
-                                     << "AUSENTE I_IDENTIFICA_DADOS.txt" << "E" << "Conferência (md5)" + oneMissing;
+                                     << "AUSENTE I_IDENTIFICA_DADOS.txt" << "E"
+                                     << noDigest + "Conferência (md5)" + oneMissing;
   QTest::newRow("do meio removido") << "md5" << kPrompt << "" << "C removido" << 0
-                                    << "AUSENTE C_CADASTRO_CONTAS.txt" << "E" << "Conferência (md5)" + oneMissing;
+                                    << "AUSENTE C_CADASTRO_CONTAS.txt" << "E"
+                                    << noDigest + "Conferência (md5)" + oneMissing;
   QTest::newRow("último removido") << "md5" << kPrompt << "" << "Y removido" << 0 << "AUSENTE Y_OBSERVACOES.txt"
-                                   << "E" << "Conferência (md5)" + oneMissing;
+                                   << "E" << noDigest + "Conferência (md5)" + oneMissing;
   QTest::newRow("alterado e removido")
       << "md5" << kPrompt << "" << "E alterado, T removido" << 0 << "AUSENTE T_CADASTRO_TITULARES.txt" << "E"
-      << "Conferência (md5): 6 OK, 1 ALTERADO, 0 TROCADO, 1 AUSENTE, 0 SEM HASH";
+      << noDigest + "Conferência (md5): 6 OK, 1 ALTERADO, 0 TROCADO, 1 AUSENTE, 0 SEM HASH";
   QTest::newRow("conteúdos trocados")
       << "sha1" << kPrompt << "" << "A e B trocados" << 0
       << "TROCADO A_CADASTRO_AGENCIAS.txt (conteúdo de B_CADASTRO_DEPOSITANTES_FAVORECIDOS.txt)" << "E"
-      << "Conferência (sha1): 6 OK, 0 ALTERADO, 2 TROCADO, 0 AUSENTE, 0 SEM HASH";
+      << noDigest + "Conferência (sha1): 6 OK, 0 ALTERADO, 2 TROCADO, 0 AUSENTE, 0 SEM HASH";
   QTest::newRow("arquivo a mais") << "md5" << kPrompt << "" << "sem C no HASHV.txt" << 0
                                   << "SEM HASH C_CADASTRO_CONTAS.txt" << "E"
-                                  << "Conferência (md5): 7 OK, 0 ALTERADO, 0 TROCADO, 0 AUSENTE, 1 SEM HASH";
+                                  << noDigest + "Conferência (md5): 7 OK, 0 ALTERADO, 0 TROCADO, 0 AUSENTE, 1 SEM HASH";
   QTest::newRow("I alterado, algoritmo achado pelos outros")
       << "md5" << kPrompt << "" << "I alterado" << 0 << "ALTERADO I_IDENTIFICA_DADOS.txt" << "E"
-      << "Conferência (md5): 7 OK, 1 ALTERADO, 0 TROCADO, 0 AUSENTE, 0 SEM HASH";
+      << noDigest + "Conferência (md5): 7 OK, 1 ALTERADO, 0 TROCADO, 0 AUSENTE, 0 SEM HASH";
   QTest::newRow("I alterado, algoritmo escolhido")
       << "md5" << kPrompt << "md5" << "I alterado" << 0 << "ALTERADO I_IDENTIFICA_DADOS.txt" << "E"
-      << "Conferência (md5): 7 OK, 1 ALTERADO, 0 TROCADO, 0 AUSENTE, 0 SEM HASH";
+      << noDigest + "Conferência (md5): 7 OK, 1 ALTERADO, 0 TROCADO, 0 AUSENTE, 0 SEM HASH";
   QTest::newRow("linhas em branco no fim") << "md5" << kPrompt << "" << "linhas em branco" << 0
-                                           << "OK Y_OBSERVACOES.txt" << "N" << "Conferência (md5)" + allOk;
+                                           << "OK Y_OBSERVACOES.txt" + unconfirmed << "N"
+                                           << noDigest + "Conferência (md5)" + allOk;
   QTest::newRow("HASHV.txt gravado sem C e T")
-      << "md5" << kPrompt << "" << "sem C e T" << 0 << "OK Y_OBSERVACOES.txt" << "N"
-      << "Conferência (md5): 6 OK, 0 ALTERADO, 0 TROCADO, 0 AUSENTE, 0 SEM HASH";
+      << "md5" << kPrompt << "" << "sem C e T" << 0 << "OK Y_OBSERVACOES.txt" + unconfirmed << "N"
+      << noDigest + "Conferência (md5): 6 OK, 0 ALTERADO, 0 TROCADO, 0 AUSENTE, 0 SEM HASH";
   QTest::newRow("hash do relatório que confere")
-      << "sha1" << kPrompt << "" << "" << 1 << "OK HASHV.txt" << "N"
+      << "sha1" << kPrompt << "" << "" << 1 << "OK E_EXTRATO_BANCARIO.txt" << "N"
       << "Conferência (sha1): 9 OK, 0 ALTERADO, 0 TROCADO, 0 AUSENTE, 0 SEM HASH";
   QTest::newRow("hash do relatório que não confere")
-      << "md5" << "md5" << "" << "" << 2 << "ALTERADO HASHV.txt" << "E"
-      << "Conferência (md5): 8 OK, 1 ALTERADO, 0 TROCADO, 0 AUSENTE, 0 SEM HASH";
+      << "md5" << "md5" << "" << "" << 2 << "OK E_EXTRATO_BANCARIO.txt" + unconfirmed << "N"
+      << differs + "Conferência (md5): 8 OK, 1 ALTERADO, 0 TROCADO, 0 AUSENTE, 0 SEM HASH";
   QTest::newRow("HASHV.txt alterado, hash do relatório")
-      << "md5" << kPrompt << "" << "HASHV.txt alterado" << 1 << "ALTERADO HASHV.txt" << "E"
-      << "Conferência (md5): 7 OK, 2 ALTERADO, 0 TROCADO, 0 AUSENTE, 0 SEM HASH";
+      << "md5" << kPrompt << "" << "HASHV.txt alterado" << 1 << "OK A_CADASTRO_AGENCIAS.txt" + unconfirmed << "N"
+      << differs + "Conferência (md5): 7 OK, 2 ALTERADO, 0 TROCADO, 0 AUSENTE, 0 SEM HASH";
 }
 
 void TestConfereHash::auditsTheChosenFolderLikeTheCommandLine() {
@@ -242,6 +252,12 @@ void TestConfereHash::auditsTheChosenFolderLikeTheCommandLine() {
   const QStringList shown = window->redtResultado->LinesAsShown();
   QCOMPARE(shown.last(), kClosingLine);
   QCOMPARE(shown[shown.size() - 2], tally);
+  // The manifest's own finding comes before those of the files, which rest on it.
+  if (digestGiven != 0) {
+    QCOMPARE(shown.first(), digestGiven == 1 && change != QStringLiteral("HASHV.txt alterado")
+                                ? QStringLiteral("OK HASHV.txt")
+                                : QStringLiteral("ALTERADO HASHV.txt"));
+  }
   const uitest::LineLook line = LineWithText(*window, expectedLine);
   QCOMPARE(line.text, expectedLine);
   const uitest::LineLook look = uitest::ExpectedLook(expectedStyle[0].toLatin1(), expectedLine);
@@ -403,7 +419,7 @@ void TestConfereHash::dialogShowsFolderAndAlgorithmAndReturnRuns() {
   QCOMPARE(folderShown, QDir::toNativeSeparators(FolderOf(delivery)));
   QCOMPARE(algorithmShown, QStringLiteral("automático (pelo HASHV.txt)"));
   QVERIFY(digestBoxFocused);
-  QCOMPARE(window->redtResultado->LinesAsShown().at(8), QStringLiteral("OK HASHV.txt"));
+  QCOMPARE(window->redtResultado->LinesAsShown().at(0), QStringLiteral("OK HASHV.txt"));
   QCOMPARE(window->redtResultado->LinesAsShown().at(9),
            QStringLiteral("Conferência (sha1): 9 OK, 0 ALTERADO, 0 TROCADO, 0 AUSENTE, 0 SEM HASH"));
 

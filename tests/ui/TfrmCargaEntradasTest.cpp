@@ -2,7 +2,10 @@
 // back at the next start (in a temporary settings folder here); a folder chosen by
 // dropping it or one of its files; the full path of a folder whose name the list cuts.
 
+#include <QAction>
+#include <QClipboard>
 #include <QDir>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QSettings>
 #include <QTest>
@@ -59,6 +62,9 @@ class TestEntradas : public QObject {
   void dropChoosesTheFolder();
   void dropOntoATextBoxChoosesTheFolderToo();
   void cutFolderNameShowsItsPath();
+  void typedOrPastedPathOpensTheFolder_data();
+  void typedOrPastedPathOpensTheFolder();
+  void checkedFolderOpensInTheFileManager();
 };
 
 void TestEntradas::inputsComeBackAtTheNextStart() {
@@ -188,6 +194,61 @@ void TestEntradas::cutFolderNameShowsItsPath() {
   const QRect shortRow = list->visualRect(list->currentIndex());
   QVERIFY(list->TooltipAt(shortRow.center()).isEmpty());
   QVERIFY(list->TooltipAt(QPoint(2, -10)).isEmpty());  // no folder there
+}
+
+void TestEntradas::typedOrPastedPathOpensTheFolder_data() {
+  QTest::addColumn<QString>("typed");     // {pasta}, {arquivo}: the delivery's folder and a file in it
+  QTest::addColumn<bool>("opens");
+  QTest::newRow("caminho da pasta") << "{pasta}" << true;
+  QTest::newRow("colado com espaços, aspas e quebra de linha") << "  \"{pasta}\"\n" << true;
+  QTest::newRow("caminho de um arquivo: a sua pasta") << "{arquivo}" << true;
+  QTest::newRow("pasta que não existe") << "{pasta}/nao-existe" << false;
+}
+
+// A path typed or pasted into the drive box beside the folder list, then Return, opens
+// that folder; a folder that is not there is named in a notice and nothing moves.
+void TestEntradas::typedOrPastedPathOpensTheFolder() {
+  QFETCH(QString, typed);
+  QFETCH(bool, opens);
+  Delivery delivery("2024.001", "001", 3);
+  ShownWindow window;
+  const QString before = window->dlb1->Directory();
+  typed.replace(QStringLiteral("{pasta}"), QDir::toNativeSeparators(FolderOf(delivery)));
+  typed.replace(QStringLiteral("{arquivo}"), Q(delivery.PathOf(validador::rtE)));
+  uitest::ModalAnswerer answerer;
+  QLineEdit* box = window->DriveComboBox1->lineEdit();
+  box->setFocus();
+  box->selectAll();
+  QApplication::clipboard()->setText(typed);
+  QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+  QTest::keyClick(box, Qt::Key_Return);
+
+  QCOMPARE(window->dlb1->Directory(), opens ? FolderOf(delivery) : before);
+  QCOMPARE(answerer.Boxes().size(), opens ? std::size_t{0} : std::size_t{1});
+  if (!opens) QVERIFY(answerer.Boxes().front().text.startsWith(QStringLiteral("A pasta não existe: ")));
+  // The box shows the folder the list is in.
+  QCOMPARE(window->DriveComboBox1->currentText(), QDir::toNativeSeparators(window->dlb1->Directory()));
+}
+
+void TestEntradas::checkedFolderOpensInTheFileManager() {
+  Delivery delivery("2024.001", "001", 3);
+  ShownWindow window;
+  QStringList opened;
+  window->SetFolderOpener([&](const QString& folder) {
+    opened << folder;
+    return true;
+  });
+  window->AbrePastaVerificada();
+  QVERIFY(opened.isEmpty());  // nothing checked yet
+  QVERIFY(!window->actAbrirPasta->isEnabled());
+  uitest::Type(window->edtNrCaso, Q(delivery.caso));
+  uitest::Type(window->edtNrBanco, Q(delivery.bank));
+  window->dlb1->SetDirectory(FolderOf(delivery));
+  uitest::ModalAnswerer answerer;
+  QTest::mouseClick(window->btnAbreTodos, Qt::LeftButton);
+  QVERIFY(window->actAbrirPasta->isEnabled());
+  window->actAbrirPasta->trigger();
+  QCOMPARE(opened, QStringList{Q(delivery.dir.Path().string())});
 }
 
 QTEST_MAIN(TestEntradas)

@@ -3,6 +3,8 @@
 // from before, and switched-off controls that look switched off.
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QTest>
 
@@ -70,6 +72,11 @@ class TestFatos : public QObject {
   void noFieldStaysFromTheLastFile_data();
   void noFieldStaysFromTheLastFile();
   void switchedOffControlsLookSwitchedOff();
+  void aFileTheCheckNeverReachedNeverShowsClean_data();
+  void aFileTheCheckNeverReachedNeverShowsClean();
+  void theLastChecksFiguresGoWhenANewCheckBegins();
+  void theGaugeKeepsTheChecksEndAfterResultado();
+  void aFolderNamedLikeAFileIsSaidToBeAFolder();
 };
 
 void TestFatos::reportCarriesTheCheckedDeliverysCase_data() {
@@ -258,6 +265,93 @@ void TestFatos::switchedOffControlsLookSwitchedOff() {
     QVERIFY(control->palette().color(QPalette::Disabled, QPalette::Text) !=
             control->palette().color(QPalette::Active, QPalette::Text));
   }
+}
+
+void TestFatos::aFileTheCheckNeverReachedNeverShowsClean_data() {
+  QTest::addColumn<QString>("headerCase");
+  QTest::addColumn<QString>("headerBank");
+  QTest::addColumn<QString>("identificationFaults");  // its header line, when its bank differs
+  QTest::newRow("outro n.º de caso") << QStringLiteral("2024.999") << QStringLiteral("001") << QStringLiteral("0");
+  QTest::newRow("banco 9A7") << QStringLiteral("2024.001") << QStringLiteral("9A7") << QStringLiteral("1");
+}
+
+// The identification file stops the check: the seven files it never reached show a dash,
+// never a count that reads as clean, and the tally calls them not checked.
+void TestFatos::aFileTheCheckNeverReachedNeverShowsClean() {
+  QFETCH(QString, headerCase);
+  QFETCH(QString, headerBank);
+  QFETCH(QString, identificationFaults);
+  Delivery delivery("2024.001", "001", 3);
+  delivery.WriteFile(validador::rtI,
+                     testsupport::CrLfLines({testsupport::Join(testsupport::HeaderRecord(
+                         headerCase.toStdString(), headerBank.toStdString(), delivery.counts))}));
+  ShownWindow window;
+  ModalAnswerer answerer;
+  CheckAll(*window, delivery, Q(delivery.caso));
+  QCOMPARE(window->lblLinhasComErro->text(), QStringLiteral("Linhas com erro: I ") + identificationFaults +
+                                                 QStringLiteral(" · A — · B — · C — · E — · O — · T — · Y —"));
+  QCOMPARE(window->lblProgressoGeral->text(),
+           QStringLiteral("Verificação concluída — 8 arquivos: 0 sem erro, 1 com erro, 7 não verificados"));
+}
+
+// While a new check runs, nothing of the last one is shown: the lines with faults are gone
+// from its start, and the file box and the line total always tell of the same file.
+void TestFatos::theLastChecksFiguresGoWhenANewCheckBegins() {
+  Delivery delivery("2024.001", "001", 3);
+  delivery.Remove(validador::rtY);
+  ShownWindow window;
+  ModalAnswerer answerer;
+  CheckAll(*window, delivery, Q(delivery.caso));
+  QVERIFY(window->lblLinhasComErro->isVisible());
+  QStringList seen;
+  bool countsShownWhileRunning = false;
+  QObject::connect(&*window, &TfrmCarga::overallProgressShown, &*window, [&](const QString& text) {
+    if (!window->CommandRunning()) return;
+    countsShownWhileRunning = countsShownWhileRunning || window->lblLinhasComErro->isVisible();
+    // "Arquivo 5 de 8: E_EXTRATO_BANCARIO.txt — …": as each file is taken up.
+    if (!text.startsWith(QStringLiteral("Arquivo "))) return;
+    const QString file = text.section(QStringLiteral(": "), 1).section(QStringLiteral(" — "), 0, 0);
+    if (!seen.isEmpty() && seen.last().startsWith(file + QLatin1Char('|'))) return;
+    QCOMPARE(QFileInfo(window->FEdit->text()).fileName(), file);
+    seen << file + QLatin1Char('|') + window->lblTotReg->text();
+  });
+
+  Click(window->btnAbreTodos);
+
+  QVERIFY(!countsShownWhileRunning);
+  QCOMPARE(seen.size(), 8);
+  for (const QString& pair : seen) QVERIFY2(pair.endsWith(QStringLiteral("|—")), qPrintable(seen.join(", ")));
+  // At the end: the missing Y file beside a dash, not the line total of the file before.
+  QCOMPARE(QFileInfo(window->FEdit->text()).fileName(), QStringLiteral("Y_OBSERVACOES.txt"));
+  QCOMPARE(window->lblTotReg->text(), QStringLiteral("—"));
+  QVERIFY(window->lblLinhasComErro->text().endsWith(QStringLiteral("Y —")));
+}
+
+void TestFatos::theGaugeKeepsTheChecksEndAfterResultado() {
+  Delivery delivery("2024.001", "001", 3);
+  ShownWindow window;
+  ModalAnswerer answerer;
+  ReportsShown recorded(*window);
+  CheckAll(*window, delivery, Q(delivery.caso));
+  QCOMPARE(window->G->value(), window->G->maximum());
+  Click(window->btnGeraResult);
+  QCOMPARE(recorded.shown.size(), std::size_t{1});
+  QCOMPARE(window->G->value(), window->G->maximum());
+  QCOMPARE(window->G->text(), QStringLiteral("100%"));
+}
+
+void TestFatos::aFolderNamedLikeAFileIsSaidToBeAFolder() {
+  Delivery delivery("2024.001", "001", 3);
+  delivery.Remove(validador::rtE);
+  QVERIFY(QDir().mkdir(Q(delivery.PathOf(validador::rtE))));
+  ShownWindow window;
+  ModalAnswerer answerer;
+  CheckAll(*window, delivery, Q(delivery.caso));
+  const QStringList log = window->redtResultado->LinesAsShown();
+  QVERIFY2(log.contains(QStringLiteral("Arquivo: E_extrato_bancario é uma pasta, não um arquivo!")),
+           qPrintable(log.join(QLatin1Char('\n'))));
+  QVERIFY(log.filter(QStringLiteral("não existe")).isEmpty());
+  QVERIFY(window->lblLinhasComErro->text().contains(QStringLiteral("E —")));
 }
 
 QTEST_MAIN(TestFatos)

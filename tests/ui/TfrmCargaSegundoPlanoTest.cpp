@@ -107,6 +107,8 @@ class TestSegundoPlano : public QObject {
   void gaugeTellsHowTheCommandEnded_data();
   void gaugeTellsHowTheCommandEnded();
   void overallProgressTellsBytesAndTime();
+  void overallProgressLeavesOutPauses();
+  void overallProgressOfAReading();
   void overallProgressOfARunningCheck();
   void durations_data();
   void durations();
@@ -139,7 +141,8 @@ void TestSegundoPlano::timersFireWhileACommandRuns() {
   QVERIFY(!lines.contains(kInterrupted));
   if (command == QLatin1String("Confere Hash")) {
     QCOMPARE(lines[lines.size() - 2],
-             QStringLiteral("Conferência (md5): 8 OK, 0 ALTERADO, 0 TROCADO, 0 AUSENTE, 0 SEM HASH"));
+             QStringLiteral("HASHV.txt não confirmado (sem o hash do relatório). "
+                            "Conferência (md5): 8 OK, 0 ALTERADO, 0 TROCADO, 0 AUSENTE, 0 SEM HASH"));
   } else {
     QCOMPARE(window->Engine().Memo2.size(), std::size_t{8});
   }
@@ -210,7 +213,7 @@ void TestSegundoPlano::confereHashCanBeInterrupted() {
     QCOMPARE(window->G->value(), 0);
   } else {
     QVERIFY(!lines.contains(kInterrupted));
-    QVERIFY(lines[lines.size() - 2].startsWith(QStringLiteral("Conferência (md5): 8 OK")));
+    QVERIFY(lines[lines.size() - 2].contains(QStringLiteral("Conferência (md5): 8 OK")));
     QCOMPARE(window->G->value(), 100);
   }
   QVERIFY(!window->btnInterromper->isVisible());
@@ -293,6 +296,52 @@ void TestSegundoPlano::overallProgressTellsBytesAndTime() {
   progress.FileStarted(QStringLiteral("Y_OBSERVACOES.txt"), 0);
   QCOMPARE(progress.BytesAndTime(), QStringLiteral("0 % dos bytes · 0:04 decorridos"));
   QCOMPARE(progress.Text(), QStringLiteral("Arquivo 1 de 1: Y_OBSERVACOES.txt"));
+}
+
+// The time the stop question was open is no work: it counts neither as elapsed nor in
+// the pace of the time left.
+void TestSegundoPlano::overallProgressLeavesOutPauses() {
+  qint64 now = 0;
+  OverallProgress progress;
+  progress.SetClock([&] { return now; });
+  progress.Begin(1, 1000);
+  progress.FileStarted(QStringLiteral("/entrega/E_EXTRATO_BANCARIO.txt"), 1000);
+  now = 2000;
+  progress.FileRead(200);
+  QCOMPARE(progress.BytesAndTime(), QStringLiteral("20 % dos bytes · 0:02 decorridos · 0:08 restantes"));
+  progress.Pause();
+  now = 5000;  // the question stays open for 3 s
+  QCOMPARE(progress.BytesAndTime(), QStringLiteral("20 % dos bytes · 0:02 decorridos · 0:08 restantes"));
+  progress.Resume();
+  now = 7000;
+  progress.FileRead(400);
+  QCOMPARE(progress.BytesAndTime(), QStringLiteral("40 % dos bytes · 0:04 decorridos · 0:06 restantes"));
+  // A second pause adds to the first.
+  progress.Pause();
+  now = 9000;
+  progress.Resume();
+  now = 10000;
+  QCOMPARE(progress.BytesAndTime(), QStringLiteral("40 % dos bytes · 0:05 decorridos · 0:07 restantes"));
+}
+
+// "Confere Hash" reads several files at once: the line names the file begun last and
+// counts the bytes of all of them; at the end it says the reading is over.
+void TestSegundoPlano::overallProgressOfAReading() {
+  qint64 now = 0;
+  OverallProgress progress;
+  progress.SetClock([&] { return now; });
+  progress.BeginReading(3, 1000);
+  progress.FileStarted(QStringLiteral("/entrega/E_EXTRATO_BANCARIO.txt"), 700);
+  progress.FileStarted(QStringLiteral("/entrega/A_CADASTRO_AGENCIAS.txt"), 200);
+  now = 1000;
+  progress.FileRead(500);
+  QCOMPARE(progress.Text(), QStringLiteral("Arquivo 2 de 3: A_CADASTRO_AGENCIAS.txt — "
+                                           "50 % dos bytes · 0:01 decorridos · 0:01 restantes"));
+  progress.Finish(OverallProgress::End::Completed);
+  QCOMPARE(progress.Text(), QStringLiteral("Conferência concluída — 3 arquivos lidos"));
+  progress.BeginReading(3, 1000);
+  progress.Finish(OverallProgress::End::Interrupted);
+  QCOMPARE(progress.Text(), QStringLiteral("Conferência interrompida"));
 }
 
 // While the check runs the line carries the share of bytes, which only grows.

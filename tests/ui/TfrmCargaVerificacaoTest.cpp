@@ -232,13 +232,13 @@ void TestVerificacao::stopIsAskedAndEndsTheCheckAtTheNextBlock() {
   QCOMPARE(lines[lines.size() - 2], kInterrupted);
   QCOMPARE(uitest::LooksOf(*window->redtResultado)[lines.size() - 2].colour, validador::ui::kLogRed);
   QVERIFY(window->Engine().Memo2.size() <= 1);  // stopped in its first files
-  QVERIFY(window->Engine().PastaVerificada.empty());
+  QVERIFY(!window->Engine().Verificacao.has_value());
   QVERIFY(!window->btnInterromper->isVisible());
   // Nothing to write for "Resultado".
   ModalAnswerer answerer;
   Click(window->btnGeraResult);
   QCOMPARE(answerer.Boxes().size(), std::size_t{1});
-  QVERIFY(answerer.Boxes().front().text.startsWith(QStringLiteral("Nenhuma verificação concluída")));
+  QVERIFY(answerer.Boxes().front().text.startsWith(QStringLiteral("A última verificação foi interrompida")));
   QVERIFY(!QFile::exists(QDir(FolderOf(delivery)).filePath(QStringLiteral("HASHV.txt"))));
 }
 
@@ -259,7 +259,8 @@ void TestVerificacao::answeringContinueLetsTheCheckEnd() {
   QCOMPARE(asked, 1);
   QVERIFY(!window->redtResultado->LinesAsShown().contains(kInterrupted));
   QCOMPARE(window->Engine().Memo2.size(), std::size_t{8});
-  QCOMPARE(window->Engine().PastaVerificada, delivery.dir.Path().string());
+  QVERIFY(window->Engine().Verificacao.has_value());
+  QCOMPARE(window->Engine().Verificacao->pasta, delivery.dir.Path().string());
 }
 
 // The real question, answered with "Interromper"; while it is open the user presses

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QColor>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -102,6 +103,15 @@ QList<QStringList> CliRows(const QString& folder, const std::string& listingPath
   return CsvRecords(testsupport::ReadAll(listingPath));
 }
 
+// The rows as the table shows them: the rule in words, as the filter offers it.
+QList<QStringList> InTheTablesWords(QList<QStringList> rows) {
+  const QHash<QString, QString> words = {{QStringLiteral("arquivo"), QStringLiteral("arquivo inteiro")},
+                                         {QStringLiteral("codificacao"), QStringLiteral("codificação")},
+                                         {QStringLiteral("campos"), QStringLiteral("n.º de campos")}};
+  for (QStringList& row : rows) row[2] = words.value(row[2], row[2]);
+  return rows;
+}
+
 // The table's rows as shown (sorted and filtered).
 QList<QStringList> TableRows(const TfrmListaErros& list) {
   QList<QStringList> rows;
@@ -138,6 +148,9 @@ class TestListaErros : public QObject {
   void lineHtmlMarksOneField();
   void countsTellWhatTheTableLeavesOut();
   void nothingToShowBeforeACheck();
+  void rulesInWordsAndFilesTheCheckNeverReached();
+  void opensBesideTheMainWindow_data();
+  void opensBesideTheMainWindow();
 };
 
 void TestListaErros::rowsAreTheListingsAndTheWindowDoesNotBlock() {
@@ -153,7 +166,7 @@ void TestListaErros::rowsAreTheListingsAndTheWindowDoesNotBlock() {
   QVERIFY(list->isVisible());
   QCOMPARE(list->windowModality(), Qt::NonModal);
   QVERIFY(list->isWindow());
-  const QList<QStringList> expected = CliRows(example.Path(), example.dir.File("cli.csv"));
+  const QList<QStringList> expected = InTheTablesWords(CliRows(example.Path(), example.dir.File("cli.csv")));
   QCOMPARE(expected.size(), 7);
   QCOMPARE(TableRows(*list), expected);
   // The main window goes on working with the list open: a new check refreshes it.
@@ -211,7 +224,7 @@ void TestListaErros::filtersSortsAndCopies() {
   QCOMPARE(model->rowCount(), 1);
   QCOMPARE(model->index(0, ErrorListModel::Mensagem).data().toString(), QStringLiteral("Dia inválido"));
   list.cbArquivo->setCurrentIndex(0);
-  list.cbRegra->setCurrentText(QStringLiteral("arquivo"));
+  list.cbRegra->setCurrentText(QStringLiteral("arquivo inteiro"));
   QCOMPARE(model->rowCount(), 2);
   for (int row = 0; row < 2; ++row) QCOMPARE(model->index(row, ErrorListModel::Linha).data().toString(), QString());
   list.cbRegra->setCurrentText(QStringLiteral("campo"));
@@ -313,6 +326,54 @@ void TestListaErros::nothingToShowBeforeACheck() {
   window->MostraListaDeErros();
   QVERIFY(window->ListaDeErros() == nullptr);
   QVERIFY(!window->actListaErros->isEnabled());
+}
+
+// The rule filter speaks words; the faults of files the check never reached (the
+// identification file of another case stopped it) are listed, marked and greyed.
+void TestListaErros::rulesInWordsAndFilesTheCheckNeverReached() {
+  ExampleWithFaults example;
+  std::string header = testsupport::ReadAll((example.folder / "I_IDENTIFICA_DADOS.txt").string());
+  header.replace(header.find(kCase), kCase.size(), "2024.9999-9");
+  example.dir.Write("entrega/I_IDENTIFICA_DADOS.txt", header);
+  ShownWindow window;
+  ModalAnswerer answerer;
+  CheckAllFiles(*window, example.Path());
+  window->MostraListaDeErros();
+  TfrmListaErros& list = *window->ListaDeErros();
+  QStringList rules;
+  for (int i = 1; i < list.cbRegra->count(); ++i) rules << list.cbRegra->itemText(i);
+  for (const QString& rule : rules) {
+    QVERIFY2((QStringList{QStringLiteral("arquivo inteiro"), QStringLiteral("codificação"), QStringLiteral("banco"),
+                          QStringLiteral("letra"), QStringLiteral("n.º de campos"), QStringLiteral("campo")})
+                 .contains(rule),
+             qPrintable(rule));
+  }
+  QVERIFY(rules.contains(QStringLiteral("n.º de campos")));
+  const QAbstractItemModel* model = list.tabela->model();
+  list.cbArquivo->setCurrentText(QStringLiteral("A_CADASTRO_AGENCIAS.txt (fora da verificação)"));
+  QCOMPARE(model->rowCount(), 1);
+  QCOMPARE(model->index(0, ErrorListModel::Regra).data().toString(), QStringLiteral("n.º de campos"));
+  QCOMPARE(model->index(0, ErrorListModel::Mensagem).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::darkGray));
+  list.cbArquivo->setCurrentText(QStringLiteral("I_IDENTIFICA_DADOS.txt"));
+  QCOMPARE(model->index(0, ErrorListModel::Arquivo).data().toString(), QStringLiteral("I_IDENTIFICA_DADOS.txt"));
+  QVERIFY(!model->index(0, ErrorListModel::Arquivo).data(Qt::ForegroundRole).isValid());
+  QVERIFY(list.lblContagens->text().contains(QStringLiteral("B_CADASTRO_DEPOSITANTES_FAVORECIDOS.txt (fora da verificação)")));
+}
+
+void TestListaErros::opensBesideTheMainWindow_data() {
+  QTest::addColumn<QRect>("main");
+  QTest::addColumn<QPoint>("expected");
+  const QRect screen(0, 0, 1920, 1080);
+  QTest::newRow("à direita") << QRect(100, 50, 902, 701) << QPoint(1002, 50);
+  QTest::newRow("à esquerda") << QRect(1000, 50, 902, 701) << QPoint(100, 50);
+  QTest::newRow("nem um nem outro: o mais à direita") << QRect(500, 50, 902, 701) << QPoint(1020, 50);
+  QTest::newRow("embaixo da tela: sobe") << QRect(100, 900, 902, 701) << QPoint(1002, 580);
+}
+
+void TestListaErros::opensBesideTheMainWindow() {
+  QFETCH(QRect, main);
+  QFETCH(QPoint, expected);
+  QCOMPARE(validador::ui::PlaceBeside(main, QSize(900, 500), QRect(0, 0, 1920, 1080)), expected);
 }
 
 QTEST_MAIN(TestListaErros)
