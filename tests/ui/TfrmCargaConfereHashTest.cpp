@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTest>
 #include <filesystem>
 
@@ -141,7 +142,31 @@ class TestConfereHash : public QObject {
   void dialogShowsFolderAndAlgorithmAndReturnRuns();
   void dialogTakesAnOptionalDigest_data();
   void dialogTakesAnOptionalDigest();
+  void progressNamesTheFileInWork();
 };
+
+// The line under the group follows the reading as it follows a check: the file begun last,
+// the share of all the bytes and the time; then that the reading is over.
+void TestConfereHash::progressNamesTheFileInWork() {
+  Delivery delivery("2024.001", "001", 3);
+  WriteManifest(delivery, "md5");
+  ShownWindow window;
+  window->dlb1->SetDirectory(FolderOf(delivery));
+  window->SetConfereHashQuestion([](QWidget*, const QString&) { return std::optional<ConfereHashChoice>(ConfereHashChoice{}); });
+  QStringList shown;
+  QObject::connect(&*window, &TfrmCarga::overallProgressShown, &*window,
+                   [&](const QString& text) { shown << text; });
+  ModalAnswerer answerer;
+
+  Click(window->btnConfereHash);
+
+  const QStringList reading = shown.filter(QRegularExpression(QStringLiteral("^Arquivo \\d de 8: [A-Z]_\\w+\\.txt — \\d+ % dos bytes")));
+  QVERIFY2(!reading.isEmpty(), qPrintable(shown.join(QLatin1Char('\n'))));
+  QVERIFY2(!shown.filter(QStringLiteral("Arquivo 8 de 8: ")).isEmpty(), qPrintable(shown.join(QLatin1Char('\n'))));
+  QCOMPARE(shown.last(), QStringLiteral("Conferência concluída — 8 arquivos lidos"));
+  QCOMPARE(window->lblProgressoGeral->text(), shown.last());
+  QCOMPARE(window->G->value(), window->G->maximum());
+}
 
 void TestConfereHash::auditsTheChosenFolderLikeTheCommandLine_data() {
   QTest::addColumn<QString>("manifestAlgorithm");

@@ -220,16 +220,16 @@ std::vector<std::map<std::string, std::string>> ConfereHash::DigestsOfPresentFil
     return std::find(lines.begin(), lines.end(), digest) != lines.end();
   };
   request.stopAsked = [this] { return carga_.StopAsked(); };
-  // The file box and the shell follow the file begun last; the gauge, the bytes of all.
+  // The shell hears of each file as it is begun, and the file box shows the last one; the
+  // gauge counts the bytes of all.
   carga_.FEdit = carga_.dlb1;
-  std::size_t shownBegun = 0;
-  request.progress = [this, &paths, &types, &shownBegun](std::uint64_t done, std::uint64_t total,
-                                                         std::size_t lastBegun, std::size_t begun) {
-    if (begun != shownBegun) {
-      shownBegun = begun;
-      carga_.FEdit = paths[lastBegun];
+  std::size_t told = 0;
+  request.progress = [this, &paths, &types, &told](std::uint64_t done, std::uint64_t total,
+                                                   const std::vector<std::size_t>& begun) {
+    for (; told < begun.size(); ++told) {
+      carga_.FEdit = paths[begun[told]];
       carga_.AnnounceState();
-      carga_.hooks_->FileStarted(paths[lastBegun], types[lastBegun]);
+      carga_.hooks_->FileStarted(paths[begun[told]], types[begun[told]]);
     }
     carga_.MoveGauge(done, total);
   };

@@ -56,13 +56,12 @@ class FolderReading {
     for (;;) {
       changed_.wait_for(lock, kProgressInterval, [&] { return finished_ == readers; });
       if (finished_ == readers) break;
-      const std::size_t lastBegun = lastBegun_;
-      const std::size_t begun = request_.paths.size() - waiting_.size();
+      const std::vector<std::size_t> begun = begun_;
       lock.unlock();
-      if (request_.progress && begun > 0) request_.progress(done_.load(), total_, lastBegun, begun);
+      if (request_.progress) request_.progress(done_.load(), total_, begun);
       lock.lock();
     }
-    if (request_.progress && !error_) request_.progress(done_.load(), total_, lastBegun_, request_.paths.size());
+    if (request_.progress && !error_) request_.progress(done_.load(), total_, begun_);
   }
 
   void Guarded() {
@@ -90,7 +89,7 @@ class FolderReading {
                                           : std::max_element(waiting_.begin(), waiting_.end(), bySize);
     const std::size_t file = *chosen;
     waiting_.erase(chosen);
-    lastBegun_ = file;
+    begun_.push_back(file);
     return file;
   }
 
@@ -173,7 +172,7 @@ class FolderReading {
   std::atomic<unsigned> generation_{0};
   std::vector<std::uint64_t> sizes_;
   std::vector<std::size_t> waiting_;
-  std::size_t lastBegun_ = 0;
+  std::vector<std::size_t> begun_;  // in the order the readers took them up
   std::uint64_t total_ = 0;
   std::atomic<std::uint64_t> done_{0};
   std::vector<std::map<std::string, std::string>> results_;

@@ -22,9 +22,8 @@ struct FolderDigestRequest {
   // the reading stops within a block.
   std::function<bool()> stopAsked;
   // Called on the calling thread now and then: bytes read, bytes of all the files, and the
-  // file begun last (its index in `paths`) with how many files were begun so far.
-  std::function<void(std::uint64_t done, std::uint64_t total, std::size_t lastBegun, std::size_t begun)>
-      progress;
+  // files begun so far (their indices in `paths`, in the order they were begun).
+  std::function<void(std::uint64_t done, std::uint64_t total, const std::vector<std::size_t>& begun)> progress;
 };
 
 // By file (in the order of `paths`): its digest under each algorithm still in question
