@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "layout/LayoutTable.h"
 #include "layout/UGlobal.h"
 #include "support/TestNames.h"
 
@@ -112,6 +113,29 @@ TEST_P(LayoutCatalogueByType, SplitListsGiveEveryFieldNameCodeAndLength) {
   std::vector<std::string> expectedSizes;
   for (const int size : c.tamanhos) expectedSizes.push_back(std::to_string(size));
   EXPECT_EQ(SplitLayoutList(catalogue.ListaTamanhos(c.type), c.qtdeCampos), expectedSizes);
+}
+
+// The typed table is the catalogue's lists split by the program's own rule, row by row.
+TEST_P(LayoutCatalogueByType, TypedTableIsTheListsSplit) {
+  const LayoutCase& c = GetParam();
+  const RecordLayout& table = RecordLayoutOf(c.type);
+  EXPECT_EQ(table.type, c.type);
+  EXPECT_EQ(table.letter, catalogue.LetraTipo(c.type));
+  EXPECT_EQ(table.fileName, catalogue.NomeArquivo(c.type));
+  EXPECT_EQ(table.tableName, catalogue.NomeTabela(c.type));
+  const int count = catalogue.QtdeCampos(c.type);
+  const std::vector<std::string> names = SplitLayoutList(catalogue.ListaCampos(c.type), count);
+  const std::vector<std::string> codes = SplitLayoutList(catalogue.ListaTipos(c.type), count);
+  const std::vector<std::string> sizes = SplitLayoutList(catalogue.ListaTamanhos(c.type), count);
+  ASSERT_EQ(table.fields.size(), static_cast<std::size_t>(count));
+  for (std::size_t i = 0; i < table.fields.size(); ++i) {
+    const FieldRow& row = table.fields[i];
+    SCOPED_TRACE(names[i]);
+    EXPECT_EQ(row.name, names[i]);
+    EXPECT_EQ(row.column, names[i].front() == ' ' ? names[i].substr(1) : names[i]);
+    EXPECT_EQ(std::string(1, static_cast<char>(row.type)), codes[i]);
+    EXPECT_EQ(std::to_string(row.maxLength), sizes[i]);
+  }
 }
 
 TEST_P(LayoutCatalogueByType, TypeAndSizeListsEndWithACommaAfterTheLastField) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "validation/RecordSamples.h"
+#include "layout/LayoutTable.h"
 #include "validation/rules/ValidaCampos.h"
 
 namespace validador {
@@ -221,6 +222,23 @@ INSTANTIATE_TEST_SUITE_P(
                       BindingCase{rtT, {}, {5}, {6}, {1, 2, 3}, {}, {}},
                       BindingCase{rtY, {}, {}, {}, {1}, {}, {}}),
     [](const auto& info) { return LetterOf(info.param.type); });
+
+// The table's rule of every field is the one its name and table call for, as the
+// reference rules (which match names) have it.
+TEST_P(NameBoundRules, TheTablesRowsSayTheSame) {
+  const BindingCase& c = GetParam();
+  const RecordLayout& table = RecordLayoutOf(c.type);
+  for (std::size_t i = 0; i < table.fields.size(); ++i) {
+    const FieldRule rule = table.fields[i].rule;
+    SCOPED_TRACE("field " + std::to_string(i) + " '" + std::string(table.fields[i].name) + "'");
+    EXPECT_EQ(rule == FieldRule::NaturezaLancamento, c.natureza.count(i) == 1);
+    EXPECT_EQ(rule == FieldRule::TipoConta, c.tipoConta.count(i) == 1);
+    EXPECT_EQ(rule == FieldRule::TipoTitular, c.tipoTitular.count(i) == 1);
+    EXPECT_EQ(rule == FieldRule::SoDigitos, c.digitsOnly.count(i) == 1);
+    EXPECT_EQ(rule == FieldRule::Valor, c.money.count(i) == 1);
+    EXPECT_EQ(rule == FieldRule::RendaOpcional, c.emptyNumeric.count(i) == 1);
+  }
+}
 
 TEST(ValidaRegistro, StartsFromAnEmptyMessage) {
   TRetorno fields(35);
