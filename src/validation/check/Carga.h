@@ -5,7 +5,6 @@
 // shows this object and the command line prints it; both supply the hooks.
 
 #include <array>
-#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -20,6 +19,7 @@
 #include "validation/listing/ErrorListing.h"
 #include "validation/scan/FileScan.h"
 #include "validation/check/FileVerdict.h"
+#include "validation/check/StopSwitch.h"
 #include "validation/listing/ListingText.h"
 #include "validation/scan/PreScanResult.h"
 #include "validation/scan/RunResult.h"
@@ -186,14 +186,14 @@ class Carga : public TComponent, private HashNotifier {
   // thread may ask. The request stands until it is withdrawn: a shell that asks for stops
   // withdraws before it starts a command, so that a stop asked for before the command
   // reached its first block still counts.
-  void RequestStop() { stopRequested_ = true; }
-  void WithdrawStop() { stopRequested_ = false; }
+  void RequestStop() { stop_.RequestStop(); }
+  void WithdrawStop() { stop_.WithdrawStop(); }
   // Holds a running check or "Confere Hash" at its next block until Resume or a stop (the
   // shell asks the user whether to stop meanwhile); any thread may ask.
-  void Pause() { pauseRequested_ = true; }
-  void Resume() { pauseRequested_ = false; }
+  void Pause() { stop_.Pause(); }
+  void Resume() { stop_.Resume(); }
   // Between blocks: waits while paused; true when a stop was asked for.
-  bool StopAsked() const;
+  bool StopAsked() const { return stop_.StopAsked(); }
 
   // What the shells show, as it stands now.
   CargaSnapshot Snapshot() const;
@@ -257,8 +257,7 @@ class Carga : public TComponent, private HashNotifier {
 
   CargaHooks defaultHooks_;
   CargaHooks* hooks_;
-  std::atomic<bool> stopRequested_{false};
-  std::atomic<bool> pauseRequested_{false};
+  mutable StopSwitch stop_;
 };
 
 }  // namespace validador

@@ -1,8 +1,6 @@
 // The one read of a file, with this check's gauge, progress hook and stop request.
 
-#include <chrono>
 #include <functional>
-#include <thread>
 
 #include "validation/check/Carga.h"
 
@@ -24,11 +22,6 @@ class CheckObserver : public ScanObserver {
 };
 
 }  // namespace
-
-bool Carga::StopAsked() const {
-  while (pauseRequested_ && !stopRequested_) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  return stopRequested_;
-}
 
 ScanOutcome Carga::Varre(const std::string& path, ScanRequest request) {
   request.hashOwner = this;
