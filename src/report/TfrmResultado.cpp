@@ -87,8 +87,8 @@ void TfrmResultado::CriaBandaSumario() {
   QRLabel12 = CriaRotulo(*QRBand3, "QRLabel12", 82.0, 33.1, QString());
   QRLabel10 = CriaRotulo(*QRBand3, "QRLabel10", 57.3, 37.7, QStringLiteral("Telefone:"));
   QRLabel13 = CriaRotulo(*QRBand3, "QRLabel13", 82.0, 37.7, QString());
-  qrlApuracao = CriaRotulo(*QRBand3, "qrlApuracao", 1.3, 16.9, QString());
-  qrlLogAlterado = CriaRotulo(*QRBand3, "qrlLogAlterado", 1.3, 21.2,
+  qrlApuracao = CriaRotulo(*QRBand3, "qrlApuracao", 1.3, 16.6, QString());
+  qrlLogAlterado = CriaRotulo(*QRBand3, "qrlLogAlterado", 1.3, 20.9,
                               QStringLiteral("Atenção: o log acima foi alterado à mão depois da verificação."),
                               true);
   qrlLogAlterado->SetEnabled(false);

@@ -18,25 +18,6 @@
 namespace validador {
 namespace {
 
-// The standard files present, by place in processing order.
-struct PresentFiles {
-  std::array<std::optional<std::string>, kRecordTypeCount> paths;
-  std::vector<std::string> Listed() const {
-    std::vector<std::string> listed;
-    for (const auto& path : paths) {
-      if (path) listed.push_back(*path);
-    }
-    return listed;
-  }
-  std::vector<RecordTypeIndex> ListedTypes() const {
-    std::vector<RecordTypeIndex> types;
-    for (std::size_t place = 0; place < paths.size(); ++place) {
-      if (paths[place]) types.push_back(kProcessingOrder[place]);
-    }
-    return types;
-  }
-};
-
 std::vector<std::string> AlgorithmsOfLength(std::size_t length) {
   std::vector<std::string> names;
   for (const AlgorithmRow& row : kAlgorithms) {
@@ -77,11 +58,11 @@ struct Tally {
 
 // One line of the result, counted. A file whose digest only a manifest that nothing
 // confirmed vouches for is said to be so.
-void WriteEntry(Carga& carga, const Conferido& entry, const PresentFiles& present, bool confirmed,
-                Tally& tally) {
+void WriteEntry(Carga& carga, const Conferido& entry, const std::array<std::optional<std::string>, kRecordTypeCount>& present,
+                bool confirmed, Tally& tally) {
   const auto fileName = [&] {
     const auto place = std::find(kProcessingOrder.begin(), kProcessingOrder.end(), *entry.file);
-    return platform::FileNameOf(*present.paths[static_cast<std::size_t>(place - kProcessingOrder.begin())]);
+    return platform::FileNameOf(*present[static_cast<std::size_t>(place - kProcessingOrder.begin())]);
   };
   switch (entry.achado) {
     case Achado::Ok:
@@ -109,6 +90,22 @@ void WriteEntry(Carga& carga, const Conferido& entry, const PresentFiles& presen
 
 }  // namespace
 
+std::vector<std::string> ConfereHash::PresentFiles::Listed() const {
+  std::vector<std::string> listed;
+  for (const auto& path : paths) {
+    if (path) listed.push_back(*path);
+  }
+  return listed;
+}
+
+std::vector<RecordTypeIndex> ConfereHash::PresentFiles::ListedTypes() const {
+  std::vector<RecordTypeIndex> types;
+  for (std::size_t place = 0; place < paths.size(); ++place) {
+    if (paths[place]) types.push_back(kProcessingOrder[place]);
+  }
+  return types;
+}
+
 ComandoResultado ConfereHash::Executa(const std::optional<std::string>& manifestDigest,
                                       const std::optional<std::string>& algorithm) {
   carga_.LimpaTela();
@@ -124,88 +121,118 @@ ComandoResultado ConfereHash::Executa(const std::optional<std::string>& manifest
   return result;
 }
 
-void ConfereHash::AuditaManifesto(const std::optional<std::string>& chosen,
-                                  const std::optional<std::string>& manifestDigest) {
-  const StandardFileChoice manifest = FindManifest(carga_.dlb1);
-  if (!manifest.ignored.empty()) carga_.hooks_->NameClash(manifest.path, manifest.ignored);
-  std::vector<std::string> lines = LeManifesto(manifest.path);
-  for (std::string& line : lines) line = UpperAscii(line);
-
-  PresentFiles present;
+// The manifest's lines (upper case) and the standard files present, found in any letter
+// case; a second name for one of them is told to the shell.
+ConfereHash::Audit ConfereHash::ReadManifestAndFiles() {
+  Audit audit;
+  audit.manifest = FindManifest(carga_.dlb1);
+  if (!audit.manifest.ignored.empty()) carga_.hooks_->NameClash(audit.manifest.path, audit.manifest.ignored);
+  audit.lines = LeManifesto(audit.manifest.path);
+  for (std::string& line : audit.lines) line = UpperAscii(line);
   for (std::size_t place = 0; place < kProcessingOrder.size(); ++place) {
     const StandardFileChoice file = FindStandardFile(carga_.dlb1, kProcessingOrder[place]);
     if (!FileExists(file.path)) continue;
     if (!file.ignored.empty()) carga_.hooks_->NameClash(file.path, file.ignored);
-    present.paths[place] = file.path;
+    audit.present.paths[place] = file.path;
   }
-  const std::vector<std::string> listed = present.Listed();
-  carga_.hooks_->FilesToRead(static_cast<int>(listed.size()), BytesOf(listed));
-  if (lines.empty() && listed.empty()) {
-    carga_.EscreveLog(texts::NadaAConferir(), true);
-    return;
-  }
+  return audit;
+}
 
-  const std::size_t lineLength = lines.empty() ? 0 : lines.front().size();
+// The algorithms the lines may be digests of: the one chosen (when its digests can have
+// the lines' length), else every one of that length (of the report's digest when the
+// manifest has no line).
+void ConfereHash::ChooseCandidates(Audit& audit, const std::optional<std::string>& chosen) const {
+  const std::size_t lineLength = audit.LineLength();
   if (chosen && lineLength != 0 && DigestTextLength(*chosen) != lineLength) {
     throw EAlgoritmoNaoCabe(*chosen, DigestTextLength(*chosen), lineLength);
   }
-  const std::string expectedManifest = manifestDigest ? DigestoNormalizado(*manifestDigest) : std::string();
-  std::vector<std::string> candidates =
-      chosen ? std::vector<std::string>{*chosen}
-             : AlgorithmsOfLength(lineLength != 0 ? lineLength : expectedManifest.size());
-  // The report's digest of HASHV.txt tells the algorithm as well as the files do.
-  std::map<std::string, std::string> manifestDigests;
-  if (manifestDigest) {
-    std::vector<std::string> giving;
-    for (const std::string& name : candidates) {
-      manifestDigests[name] = DigestOfFile(manifest.path, name);
-      if (manifestDigests[name] == expectedManifest) giving.push_back(name);
-    }
-    if (candidates.size() > 1 && !giving.empty()) candidates = giving;
+  audit.candidates = chosen ? std::vector<std::string>{*chosen}
+                            : AlgorithmsOfLength(lineLength != 0 ? lineLength : audit.expectedManifest.size());
+}
+
+// The report's digest of HASHV.txt tells the algorithm as well as the files do: the
+// manifest is digested with every candidate, and those that give the report's digest
+// are kept.
+void ConfereHash::WeighTheReportsDigest(Audit& audit) const {
+  if (!audit.reportDigestGiven) return;
+  std::vector<std::string> giving;
+  for (const std::string& name : audit.candidates) {
+    audit.manifestDigests[name] = DigestOfFile(audit.manifest.path, name);
+    if (audit.manifestDigests[name] == audit.expectedManifest) giving.push_back(name);
   }
+  if (audit.candidates.size() > 1 && !giving.empty()) audit.candidates = giving;
+}
 
-  const std::vector<std::map<std::string, std::string>> digests =
-      lines.empty() ? std::vector<std::map<std::string, std::string>>(listed.size())
-                    : DigestsOfPresentFiles(listed, present.ListedTypes(), candidates, lines);
+// Each present file's digest under `algorithm`, by place (empty when none was made).
+DigestsByPlace ConfereHash::Audit::ByPlace(const std::string& algorithm) const {
+  DigestsByPlace files;
+  std::size_t index = 0;
+  for (std::size_t place = 0; place < present.paths.size(); ++place) {
+    if (!present.paths[place]) continue;
+    const std::map<std::string, std::string>& digestsOfFile = digests[index++];
+    const auto digest = digestsOfFile.find(algorithm);
+    files[place] = digest != digestsOfFile.end() ? digest->second : std::string();
+  }
+  return files;
+}
 
-  // The algorithm that gives the most (line, file) pairs; none when several give none.
-  const auto byPlace = [&](const std::string& name) {
-    DigestsByPlace files;
-    std::size_t index = 0;
-    for (std::size_t place = 0; place < present.paths.size(); ++place) {
-      if (!present.paths[place]) continue;
-      const auto digest = digests[index++].find(name);
-      files[place] = digest != digests[index - 1].end() ? digest->second : std::string();
-    }
-    return files;
-  };
-  std::string algorithm = candidates.size() == 1 ? candidates.front() : std::string();
+// The candidate that gives the most (line, file) pairs; none when several give none.
+std::string ConfereHash::BestAlgorithm(const Audit& audit) const {
+  std::string algorithm = audit.candidates.size() == 1 ? audit.candidates.front() : std::string();
   std::size_t bestPairs = 0;
-  for (const std::string& name : candidates) {
-    const std::size_t pairs = MatchingPairs(lines, byPlace(name));
+  for (const std::string& name : audit.candidates) {
+    const std::size_t pairs = MatchingPairs(audit.lines, audit.ByPlace(name));
     if (pairs > bestPairs) {
       bestPairs = pairs;
       algorithm = name;
     }
   }
-  if (algorithm.empty() && !lines.empty()) {
-    carga_.EscreveLog(texts::AlgoritmoNaoIdentificado(Alternatives(candidates), lineLength), true);
-  }
+  return algorithm;
+}
 
-  // The manifest itself first: what it says of the files holds only when it is confirmed.
+// The manifest's own line first: what it says of the files holds only when it is
+// confirmed. Then a line a file, and the summary.
+void ConfereHash::WriteFindings(const Audit& audit, const std::string& algorithm) {
+  if (algorithm.empty() && !audit.lines.empty()) {
+    carga_.EscreveLog(texts::AlgoritmoNaoIdentificado(Alternatives(audit.candidates), audit.LineLength()), true);
+  }
   Tally tally;
-  const bool confirmed = manifestDigest && !algorithm.empty() && manifestDigests[algorithm] == expectedManifest;
-  if (manifestDigest) {
-    const std::string name = platform::FileNameOf(manifest.path);
+  const auto manifestDigest = audit.manifestDigests.find(algorithm);
+  const bool confirmed = audit.reportDigestGiven && manifestDigest != audit.manifestDigests.end() &&
+                         manifestDigest->second == audit.expectedManifest;
+  if (audit.reportDigestGiven) {
+    const std::string name = platform::FileNameOf(audit.manifest.path);
     carga_.EscreveLog(confirmed ? texts::ConfereOk(name) : texts::ConfereAlterado(name), !confirmed);
     (confirmed ? tally.ok : tally.altered) += 1;
   }
-  const DigestsByPlace files = byPlace(algorithm.empty() && !candidates.empty() ? candidates.front() : algorithm);
-  for (const Conferido& entry : PairManifest(lines, files)) WriteEntry(carga_, entry, present, confirmed, tally);
+  const std::string shownAlgorithm =
+      algorithm.empty() && !audit.candidates.empty() ? audit.candidates.front() : algorithm;
+  for (const Conferido& entry : PairManifest(audit.lines, audit.ByPlace(shownAlgorithm))) {
+    WriteEntry(carga_, entry, audit.present.paths, confirmed, tally);
+  }
   std::string summary = texts::ResumoDaConferencia(algorithm, tally.ok, tally.altered, tally.swapped,
                                                    tally.missing, tally.extra);
-  if (!confirmed) summary = texts::ManifestoNaoConfirmado(manifestDigest.has_value()) + summary;
+  if (!confirmed) summary = texts::ManifestoNaoConfirmado(audit.reportDigestGiven) + summary;
   carga_.EscreveLog(summary, !tally.Clean() || algorithm.empty());
+}
+
+void ConfereHash::AuditaManifesto(const std::optional<std::string>& chosen,
+                                  const std::optional<std::string>& manifestDigest) {
+  Audit audit = ReadManifestAndFiles();
+  const std::vector<std::string> listed = audit.present.Listed();
+  carga_.hooks_->FilesToRead(static_cast<int>(listed.size()), BytesOf(listed));
+  if (audit.lines.empty() && listed.empty()) {
+    carga_.EscreveLog(texts::NadaAConferir(), true);
+    return;
+  }
+  audit.reportDigestGiven = manifestDigest.has_value();
+  if (manifestDigest) audit.expectedManifest = DigestoNormalizado(*manifestDigest);
+  ChooseCandidates(audit, chosen);
+  WeighTheReportsDigest(audit);
+  audit.digests = audit.lines.empty()
+                      ? std::vector<std::map<std::string, std::string>>(listed.size())
+                      : DigestsOfPresentFiles(listed, audit.present.ListedTypes(), audit.candidates, audit.lines);
+  WriteFindings(audit, BestAlgorithm(audit));
 }
 
 // Every file is read once, feeding the algorithms still in question; a file that changes
