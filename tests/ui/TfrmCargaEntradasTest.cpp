@@ -248,7 +248,8 @@ void TestEntradas::checkedFolderOpensInTheFileManager() {
   QTest::mouseClick(window->btnAbreTodos, Qt::LeftButton);
   QVERIFY(window->actAbrirPasta->isEnabled());
   window->actAbrirPasta->trigger();
-  QCOMPARE(opened, QStringList{Q(delivery.dir.Path().string())});
+  QCOMPARE(opened.size(), 1);
+  QCOMPARE(QDir::fromNativeSeparators(opened.front()), FolderOf(delivery));
 }
 
 QTEST_MAIN(TestEntradas)
