@@ -146,6 +146,7 @@ struct StdoutCase {
   std::vector<std::string> args;  // "{folder}" and "{file}" stand for the delivery's
   StdoutTo stdoutTo;
   const char* reason;
+  bool withManifest = false;      // the folder has its HASHV.txt (for verify)
 };
 
 std::ostream& operator<<(std::ostream& out, const StdoutCase& c) { return out << c.name; }
@@ -154,6 +155,11 @@ class StdoutFault : public OutputFaults, public ::testing::WithParamInterface<St
 
 TEST_P(StdoutFault, IsAnErrorEndingTheCommand) {
   const StdoutCase& c = GetParam();
+  if (c.withManifest) {
+    ASSERT_EQ(Cli({"check", delivery.dir.Path().string(), "--case", delivery.caso, "--bank",
+                   delivery.bank, "--manifest"}).exitCode, 0);
+  }
+  const std::string manifestBefore = c.withManifest ? ReadAll(Manifest()) : std::string();
   std::vector<std::string> args;
   for (const std::string& arg : c.args) {
     args.push_back(arg == "{folder}" ? delivery.dir.Path().string()
@@ -164,11 +170,16 @@ TEST_P(StdoutFault, IsAnErrorEndingTheCommand) {
                                           .stdoutTo = c.stdoutTo});
   EXPECT_EQ(result.exitCode, 2);
   EXPECT_EQ(result.err, std::string("validador-cli: saída padrão: ") + c.reason + ".\n");
-  EXPECT_FALSE(std::filesystem::exists(Manifest()));
+  if (c.withManifest) {
+    EXPECT_EQ(ReadAll(Manifest()), manifestBefore);
+  } else {
+    EXPECT_FALSE(std::filesystem::exists(Manifest()));
+  }
 }
 
 constexpr const char* kDiskFull = "Disk full";
 constexpr const char* kBrokenPipe = "I/O error 32";  // EPIPE
+constexpr const char* kNoOutput = "I/O error 9";     // EBADF: descriptor 1 closed
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, StdoutFault,
@@ -185,7 +196,14 @@ INSTANTIATE_TEST_SUITE_P(
         StdoutCase{"HashToClosedPipe", {"hash", "{file}"}, StdoutTo::ClosedPipe, kBrokenPipe},
         StdoutCase{"VersionToFullDisk", {"version"}, StdoutTo::DevFull, kDiskFull},
         StdoutCase{"HelpToClosedPipe", {"--help"}, StdoutTo::ClosedPipe, kBrokenPipe},
-        StdoutCase{"SelftestToFullDisk", {"selftest"}, StdoutTo::DevFull, kDiskFull}),
+        StdoutCase{"SelftestToFullDisk", {"selftest"}, StdoutTo::DevFull, kDiskFull},
+        StdoutCase{"VerifyToFullDisk", {"verify", "{folder}"}, StdoutTo::DevFull, kDiskFull, true},
+        StdoutCase{"VerifyToClosedPipe", {"verify", "{folder}"}, StdoutTo::ClosedPipe, kBrokenPipe,
+                   true},
+        StdoutCase{"VerifyWithStdoutClosed", {"verify", "{folder}"}, StdoutTo::Closed, kNoOutput, true},
+        StdoutCase{"CheckWithStdoutClosed",
+                   {"check", "{folder}", "--case", "2024.001", "--bank", "001"},
+                   StdoutTo::Closed, kNoOutput}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
