@@ -126,10 +126,12 @@ class Carga : public TComponent, private HashNotifier {
   // this many rows a file (0: all). Unset: no listing.
   std::optional<std::int64_t> ListagemPedida;
   // Set by the shell with the listing: its rows go to disk as they are found, in this
-  // format, in files of their own in this folder (the listing's), not to memory.
+  // format, in files of their own in this folder (the listing's), not to memory. Errors
+  // of those files name `path`, the listing's own.
   struct ListingOnDisk {
     ListingFormat format;
     std::string folder;
+    std::string path;
   };
   std::optional<ListingOnDisk> ListagemEmDisco;
   ErrorListing Listagem;  // the last command's, emptied by "Limpa Tela"
@@ -152,7 +154,13 @@ class Carga : public TComponent, private HashNotifier {
   // The manifest step of "Resultado": writes HASHV.txt into the chosen folder and
   // returns its digest; nullopt (after a notice) when the algorithm box names none
   // of the ten algorithms. Input/output errors throw.
+  // Writes nothing and returns nullopt, too, after a check that found no standard file
+  // (see VerificouArquivoPadrao): a manifest of nothing would vouch for nothing.
   std::optional<std::string> GeraManifesto();
+  // Whether the last check found at least one standard file in the folder and took it
+  // into the log: false before any check, after "Limpa Tela", after "Abre Arquivo" on a
+  // file with no standard name and after "Abre Arquivos" on a folder holding none.
+  bool VerificouArquivoPadrao() const;
   // "Confere Hash": the folder's files against its HASHV.txt (found in any letter case), with
   // the algorithm given, or the one that gives the most (line, file) pairs; and the manifest
   // itself against the digest printed on the report, when given. The files are read at most

@@ -1,5 +1,7 @@
 #include "validation/check/Resultado.h"
 
+#include <algorithm>
+
 #include "hash/Calchash.h"
 #include "platform/ReplaceFile.h"
 #include "base/Mensagens.h"
@@ -31,12 +33,18 @@ std::optional<std::string> Resultado::ManifestoNaPasta(const std::string& folder
     carga_.hooks_->InputNotice(texts::InvalidAlgorithm(), Entrada::Algoritmo);
     return std::nullopt;
   }
+  if (!carga_.VerificouArquivoPadrao()) return std::nullopt;
   carga_.PastaSelecionada = folder;
   carga_.AnnounceState();
   return GravaManifesto(FindManifest(carga_.PastaSelecionada).path);
 }
 
 std::optional<std::string> Carga::GeraManifesto() { return Resultado(*this).GeraManifesto(); }
+
+bool Carga::VerificouArquivoPadrao() const {
+  return std::any_of(Veredictos.begin(), Veredictos.end(),
+                     [](const FileVerdict& verdict) { return verdict.present && verdict.inLog; });
+}
 
 std::optional<std::string> Carga::GeraManifestoDaVerificacao() {
   return Resultado(*this).GeraManifestoDaVerificacao();
