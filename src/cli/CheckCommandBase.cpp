@@ -193,10 +193,11 @@ void RefuseManifestOfNothing(const Carga& carga, const std::optional<std::string
 void WriteListing(const ListingRequest& listing, Carga& carga) {
   const ListingWritten written =
       WriteListingFile(listing.path, listing.format, carga.Listagem, EntregaDaCarga(carga));
-  if (written.workbook.cutCells > 0) {
-    ReportWarning(EscapeControls(listing.path) + ": " + std::to_string(written.workbook.cutCells) +
-                  " células com mais de " + std::to_string(kCellCharacters) +
-                  " caracteres foram cortadas e terminam em \"…\"");
+  const std::int64_t cut = written.workbook.cutCells;
+  if (cut > 0) {
+    ReportWarning(EscapeControls(listing.path) + ": " + std::to_string(cut) +
+                  (cut == 1 ? " célula com mais de " : " células com mais de ") + std::to_string(kCellCharacters) +
+                  (cut == 1 ? " caracteres foi cortada e termina em \"…\"" : " caracteres foram cortadas e terminam em \"…\""));
   }
 }
 

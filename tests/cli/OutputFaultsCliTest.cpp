@@ -12,6 +12,8 @@
 
 #include "support/Delivery.h"
 #include "support/RunProcess.h"
+#include "support/TempDir.h"
+#include "validation/listing/ListingWorkbook.h"
 
 namespace {
 
@@ -138,6 +140,69 @@ TEST_F(OutputFaults, TwoChecksAtOnceLeaveOneWholeManifest) {
     EXPECT_EQ(NamesIn(delivery.dir.Path()), namesAfterOne);
   }
 }
+
+// ---- the error listing that cannot be written ----
+
+// A file-size limit stands for a disk that fills: reached by the listing's work files while
+// the check runs, by the workbook's sheet once the rows are written, or by the probe of the
+// listing's folder before anything is read. The fault names the listing (not its folder)
+// with the system's cause, in the program's words only; the old listing stays, no manifest
+// is written and nothing is left beside the listing.
+struct ListingFaultCase {
+  const char* name;
+  const char* listing;
+  std::uint64_t limit;
+  int exitCode;
+  const char* message;  // after "validador-cli: "; "{listing}" and "{folder}" stand for the paths
+};
+
+std::ostream& operator<<(std::ostream& out, const ListingFaultCase& c) { return out << c.name; }
+
+class ListingFault : public OutputFaults, public ::testing::WithParamInterface<ListingFaultCase> {
+ protected:
+  void SetUp() override {
+    // 20 000 statement lines with a wrong date: one row each, some MiB of listing.
+    auto bad = testsupport::ValidRecord(validador::rtE, "001", 1);
+    bad[7] = "31042024";
+    delivery.WriteLines(validador::rtE, std::vector<std::string>(20000, testsupport::Join(bad)));
+    delivery.WriteHeader();
+  }
+  testsupport::TempDir out;
+};
+
+TEST_P(ListingFault, NamesTheListingAndLeavesNothing) {
+  const ListingFaultCase& c = GetParam();
+  if (std::string(c.listing).ends_with(".xlsx") && !validador::WorkbookAvailable()) {
+    GTEST_SKIP() << "built without libxlsxwriter";
+  }
+  const std::string listing = out.Write(c.listing, "old");
+  auto args = CheckArgs();
+  args.insert(args.end(), {"--errors", listing, "--max-errors", "0", "--manifest"});
+  const ProcessResult result = Cli(args, {.stdinText = {}, .fileSizeLimit = c.limit,
+                                          .stdoutTo = StdoutTo::Captured});
+  std::string message = std::string("validador-cli: ") + c.message + "\n";
+  for (const auto& [mark, value] : {std::pair<std::string, std::string>{"{listing}", listing},
+                                    {"{folder}", out.Path().string()}}) {
+    if (const auto at = message.find(mark); at != std::string::npos) message.replace(at, mark.size(), value);
+  }
+  EXPECT_EQ(result.exitCode, c.exitCode);
+  EXPECT_EQ(result.err.substr(0, message.size()), message);
+  EXPECT_EQ(result.err.find("ERROR"), std::string::npos) << result.err;
+  EXPECT_EQ(ReadAll(listing), "old");
+  EXPECT_EQ(NamesIn(out.Path()), std::vector<std::string>{c.listing});
+  EXPECT_FALSE(std::filesystem::exists(Manifest()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Listings, ListingFault,
+    ::testing::Values(
+        ListingFaultCase{"CsvWorkFilesFillTheDisk", "erros.csv", 1 << 20, 2, "{listing}: I/O error 27."},
+        ListingFaultCase{"JsonLinesWorkFilesFillTheDisk", "erros.jsonl", 1 << 20, 2, "{listing}: I/O error 27."},
+        ListingFaultCase{"WorkbookWorkFilesFillTheDisk", "erros.xlsx", 1 << 20, 2, "{listing}: I/O error 27."},
+        ListingFaultCase{"WorkbookSheetFillsTheDisk", "erros.xlsx", 5 << 20, 2, "{listing}: I/O error 27."},
+        ListingFaultCase{"FolderWithoutRoomBeforeTheCheck", "erros.xlsx", 64 << 10, 64,
+                         "--errors: não é possível gravar na pasta {folder}: I/O error 27."}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ---- standard output that cannot be written ----
 
