@@ -195,6 +195,7 @@ class ErrosSheets {
   void Add(std::string_view arquivo, const ListingRow& row) {
     if (row_ == SheetRows()) NextSheet();
     ++row_;
+    errno = 0;  // a write of this row's that fails leaves its cause here
     const auto cells = CellsOf(arquivo, row);
     for (std::size_t c = 0; c < cells.size(); ++c) {
       if (!cells[c].empty()) book_.Text(sheets_.back(), row_, static_cast<lxw_col_t>(c), cells[c]);
