@@ -19,9 +19,11 @@ struct CellText {
 };
 
 // `utf8` (well-formed UTF-8) as a cell holds it: a NUL shown as "\0" (as the CSV shows it),
-// a "_" that starts "_xHHHH_" written "_x005F_", U+FFFE and U+FFFF (which the file's XML
-// cannot hold) written as their escapes; cut to kCellCharacters characters, the last
-// of them "…", when longer.
+// the control characters other than tab and line feed and U+FFFE and U+FFFF (which the
+// file's XML cannot hold as they are) written as their escapes "_xHHHH_", and a "_" that
+// would start an escape in the text so written ("_x0041_", or "_x005F" before a control
+// character's escape) written "_x005F_"; cut to kCellCharacters characters, the last of
+// them "…", when longer. The workbook library then has nothing left to escape.
 CellText CellTextOf(std::string_view utf8);
 
 // The characters of well-formed UTF-8 text.
