@@ -204,6 +204,26 @@ INSTANTIATE_TEST_SUITE_P(
                          "--errors: não é possível gravar na pasta {folder}: I/O error 27."}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The workbook's work files go beside the listing, whatever TMPDIR says: with an unusable
+// one and the delivery as the current folder, nothing is left in the delivery and nothing
+// in the temporary folder either.
+TEST_F(OutputFaults, TheWorkbooksWorkFilesAreBesideTheListingWhateverTmpdirSays) {
+  if (!validador::WorkbookAvailable()) GTEST_SKIP() << "built without libxlsxwriter";
+  testsupport::TempDir out;
+  const std::vector<std::string> before = NamesIn(delivery.dir.Path());
+  // The command runs in the delivery's folder with TMPDIR naming no folder.
+  std::vector<std::string> args = {"-c", "cd \"$1\" && shift && exec env TMPDIR=/nao/existe \"$@\"", "sh",
+                                   delivery.dir.Path().string(), VALIDADOR_CLI_PATH};
+  const std::vector<std::string> check = CheckArgs();
+  args.insert(args.end(), check.begin(), check.end());
+  args.insert(args.end(), {"--errors", out.File("erros.xlsx")});
+  const ProcessResult result = testsupport::RunProcess("/bin/sh", args);
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(NamesIn(delivery.dir.Path()), before);
+  EXPECT_EQ(NamesIn(out.Path()), std::vector<std::string>{"erros.xlsx"});
+}
+
 // ---- standard output that cannot be written ----
 
 struct StdoutCase {
