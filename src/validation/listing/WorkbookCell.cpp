@@ -1,7 +1,7 @@
 #include "validation/listing/WorkbookCell.h"
 
+#include <array>
 #include <optional>
-#include <vector>
 
 #include "base/AsciiText.h"
 #include "base/Utf8.h"
@@ -11,51 +11,78 @@ namespace {
 
 constexpr std::string_view kEllipsis = "\xE2\x80\xA6";  // "…"
 
-// One character of the text as the cell holds it: its bytes there and how many
-// characters they are.
-struct Piece {
-  std::string bytes;
-  std::size_t characters = 1;
-  bool literalUnderscore = false;  // a "_" of the text, escaped when it would start an escape
-};
-
-// "_xHHHH_", the escape of the character HHHH (at most U+FFFF).
-std::string EscapeOf(char32_t code) {
-  static constexpr char kDigits[] = "0123456789ABCDEF";
-  std::string escape = "_x0000_";
-  for (int i = 0; i < 4; ++i) escape[5 - i] = kDigits[(code >> (4 * i)) & 0xF];
-  return escape;
-}
-
-// The control characters XML cannot hold as they are (tab and line feed can; a carriage
-// return would be read back as a line feed).
-bool NeedsAnEscape(char32_t code) {
-  return (code < 0x20 && code != '\t' && code != '\n') || code == 0xFFFE || code == 0xFFFF;
-}
-
-std::vector<Piece> PiecesOf(std::string_view text) {
-  std::vector<Piece> pieces;
-  for (std::size_t at = 0; at < text.size();) {
+// One character of the text as the cell's text holds it.
+class Piece {
+ public:
+  // The character that starts at text[at], its "_" not yet escaped.
+  static Piece At(std::string_view text, std::size_t at) {
     const Utf8Char next = DecodeUtf8(text, at);
     const char32_t code = next.codePoint.value_or(0xFFFD);
+    Piece piece;
+    piece.length_ = next.length;
     if (code == 0) {
-      pieces.push_back({"\\0", 2, false});
+      piece.Spell("\\0");
     } else if (NeedsAnEscape(code)) {
-      pieces.push_back({EscapeOf(code), 7, false});
+      piece.SpellEscapeOf(code);
     } else {
-      pieces.push_back({std::string(text.substr(at, next.length)), 1, code == '_'});
+      piece.bytes_ = text.substr(at, next.length);
+      piece.characters_ = 1;
+      piece.underscore_ = code == '_';
     }
-    at += next.length;
+    return piece;
   }
-  return pieces;
-}
 
-// Whether the cell's text after piece `i` starts with "xHHHH_", which would make the "_"
-// of piece `i` the start of an escape. An escaped "_" still starts with "_", so the
+  // A "_" of the text written as its own escape.
+  void EscapeTheUnderscore() {
+    SpellEscapeOf('_');
+    underscore_ = false;
+  }
+
+  std::string_view Bytes() const {
+    return spelledSize_ != 0 ? std::string_view(spelled_.data(), spelledSize_) : bytes_;
+  }
+  std::size_t Characters() const { return characters_; }
+  std::size_t Length() const { return length_; }  // of the character in the text
+  bool Underscore() const { return underscore_; }
+
+ private:
+  // The control characters XML cannot hold as they are (tab and line feed can; a carriage
+  // return would be read back as a line feed), and the two non-characters.
+  static bool NeedsAnEscape(char32_t code) {
+    return (code < 0x20 && code != '\t' && code != '\n') || code == 0xFFFE || code == 0xFFFF;
+  }
+  // Bytes of its own (a copy of the piece keeps them).
+  void Spell(std::string_view text) {
+    characters_ = text.size();
+    spelledSize_ = text.size();
+    for (std::size_t i = 0; i < text.size(); ++i) spelled_[i] = text[i];
+  }
+  // "_xHHHH_", the escape of the character HHHH (at most U+FFFF).
+  void SpellEscapeOf(char32_t code) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    char escape[] = "_x0000_";
+    for (int i = 0; i < 4; ++i) escape[5 - i] = kDigits[(code >> (4 * i)) & 0xF];
+    Spell(escape);
+  }
+
+  std::array<char, 8> spelled_{};
+  std::size_t spelledSize_ = 0;
+  std::string_view bytes_;  // in the text, when not spelled
+  std::size_t characters_ = 0;
+  std::size_t length_ = 0;
+  bool underscore_ = false;
+};
+
+// Whether the cell's text written from text[from] on starts with "xHHHH_", which would make
+// a "_" just before it the start of an escape. An escaped "_" still starts with "_", so the
 // answer does not depend on which of the later ones are escaped.
-bool StartsAnEscape(const std::vector<Piece>& pieces, std::size_t i) {
+bool FollowedByAnEscapesEnd(std::string_view text, std::size_t from) {
   std::string after;
-  for (std::size_t k = i + 1; k < pieces.size() && after.size() < 6; ++k) after += pieces[k].bytes;
+  for (std::size_t at = from; at < text.size() && after.size() < 6;) {
+    const Piece piece = Piece::At(text, at);
+    after += piece.Bytes();
+    at += piece.Length();
+  }
   return after.size() >= 6 && (after[0] == 'x' || after[0] == 'X') && IsHexadecimal(after.substr(1, 4)) &&
          after[5] == '_';
 }
@@ -84,23 +111,23 @@ std::size_t Utf8Characters(std::string_view utf8) {
 
 CellText CellTextOf(std::string_view utf8) {
   if (TakenAsItIs(utf8)) return {std::string(utf8), false};
-  std::vector<Piece> pieces = PiecesOf(utf8);
-  for (std::size_t i = 0; i < pieces.size(); ++i) {
-    if (pieces[i].literalUnderscore && StartsAnEscape(pieces, i)) pieces[i] = {EscapeOf('_'), 7, false};
-  }
   CellText cell;
+  cell.text.reserve(utf8.size());
   std::size_t characters = 0;
   std::optional<std::size_t> cutAt;  // where a cut text ends, before "…"
-  for (const Piece& piece : pieces) {
-    if (!cutAt && characters + piece.characters > kCellCharacters - 1) cutAt = cell.text.size();
-    characters += piece.characters;
+  for (std::size_t at = 0; at < utf8.size();) {
+    Piece piece = Piece::At(utf8, at);
+    if (piece.Underscore() && FollowedByAnEscapesEnd(utf8, at + piece.Length())) piece.EscapeTheUnderscore();
+    if (!cutAt && characters + piece.Characters() > kCellCharacters - 1) cutAt = cell.text.size();
+    characters += piece.Characters();
     if (characters > kCellCharacters) {
       cell.text.resize(*cutAt);
       cell.text += kEllipsis;
       cell.cut = true;
       return cell;
     }
-    cell.text += piece.bytes;
+    cell.text += piece.Bytes();
+    at += piece.Length();
   }
   return cell;
 }
