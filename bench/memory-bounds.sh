@@ -7,8 +7,9 @@
 # and the log's error lines, next to those of the example itself. Then the error listing
 # of a statement file of 8, 128 and 512 MiB whose every line has a fault, in CSV, JSON Lines
 # and the workbook, with every row (`--max-errors 0`) and with a large finite cap
-# (`--max-errors 2000000000`), and a file of 1.1 million empty lines as a workbook (more rows
-# than a sheet holds), with the default cap and with every row;
+# (`--max-errors 2000000000`), 12 MiB of one-letter lines (the densest rows) with that
+# cap, and a file of 1.1 million empty lines as a workbook (more rows than a sheet holds),
+# with the default cap and with every row;
 # it ends with the ratio of each listing's peak at 512 MiB to its peak at 8 MiB (1.0: flat).
 # Usage: bench/memory-bounds.sh [BUILD_DIR] [listing]   (default: build; built when
 # missing; "listing": the listing's cases alone)
@@ -105,6 +106,15 @@ for mib in 8 128 512; do
       listing_case "$mib" "$format" "$cap"
     done
   done
+done
+
+# The densest rows: 12 MiB of one-letter lines (4.2 million rows, one every 3 bytes).
+for format in csv jsonl xlsx; do
+  echo "== E de 12 MiB de linhas de uma letra, --errors .$format --max-errors 2000000000 =="
+  dir=$(delivery letras-$format)
+  { yes $'x\r' || true; } | head -c $((12 << 20)) >"$dir/E_EXTRATO_BANCARIO.txt"
+  measure "letras-12mib-$format" "$dir" --errors "$work/letras.$format" --max-errors 2000000000
+  rm -rf "$work/letras.$format" "$dir"
 done
 
 # 1.1 million empty lines (2.2 MiB): one row each, more than a sheet holds.
