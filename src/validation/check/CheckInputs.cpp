@@ -63,4 +63,10 @@ std::optional<std::string> EntradaNoLugarDe(const std::string& output, const Che
   return EntradaNoLugarDe(output, inputs.manifests);
 }
 
+void RecusaManifestoNoLugarDeEntrada(const std::string& manifest, const Carga& carga) {
+  if (const std::optional<std::string> input = EntradaNoLugarDe(manifest, EntradasDaCarga(carga).files)) {
+    throw EInOutError(0, "O HASHV.txt n\xE3o pode substituir um arquivo da entrega", *input);
+  }
+}
+
 }  // namespace validador

@@ -34,4 +34,9 @@ std::optional<std::string> EntradaNoLugarDe(const std::string& output,
 // The same for a check's data files and manifests alike.
 std::optional<std::string> EntradaNoLugarDe(const std::string& output, const CheckInputs& inputs);
 
+// Throws EInOutError naming the data file of the last check of `carga` (see
+// EntradasDaCarga) that the manifest at `manifest` is, by identity: "O HASHV.txt não pode
+// substituir um arquivo da entrega".
+void RecusaManifestoNoLugarDeEntrada(const std::string& manifest, const Carga& carga);
+
 }  // namespace validador

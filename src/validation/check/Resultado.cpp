@@ -5,6 +5,7 @@
 #include "hash/Calchash.h"
 #include "platform/ReplaceFile.h"
 #include "base/Mensagens.h"
+#include "validation/check/CheckInputs.h"
 #include "validation/manifest/Manifesto.h"
 
 namespace validador {
@@ -34,9 +35,11 @@ std::optional<std::string> Resultado::ManifestoNaPasta(const std::string& folder
     return std::nullopt;
   }
   if (!carga_.VerificouArquivoPadrao()) return std::nullopt;
+  const std::string manifest = FindManifest(folder).path;
+  RecusaManifestoNoLugarDeEntrada(manifest, carga_);
   carga_.PastaSelecionada = folder;
   carga_.AnnounceState();
-  return GravaManifesto(FindManifest(carga_.PastaSelecionada).path);
+  return GravaManifesto(manifest);
 }
 
 std::optional<std::string> Carga::GeraManifesto() { return Resultado(*this).GeraManifesto(); }
