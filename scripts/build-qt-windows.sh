@@ -26,7 +26,13 @@ stage_done() {
 
 # The features left out and the two the Windows plugin needs switched off:
 # tabletevent, because Debian's DFSG source drops wintab.h; dynamicgl, because with
-# OpenGL off the window code still asks for it.
+# OpenGL off the window code still asks for it. Only what the program deploys and uses
+# is built: no Direct2D platform plugin (it builds the windows plugin's sources a second
+# time: a sixth of the build; switched off through direct2d1_1, since direct2d itself
+# also brings the DirectWrite font engine that the windows plugin and printing use), no
+# ICO image plugin, and none of the widgets and text formats the program has no use for
+# (style sheets, MDI, calendar, dial, LCD number, wizard, font combo box, ODF and
+# Markdown). Accessibility stays, for screen readers.
 qt_options=(
   -DCMAKE_BUILD_TYPE=Release
   -DBUILD_SHARED_LIBS=ON
@@ -38,6 +44,10 @@ qt_options=(
   -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_opengl=OFF
   -DFEATURE_vulkan=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF
   -DFEATURE_tabletevent=OFF -DFEATURE_dynamicgl=OFF
+  -DFEATURE_direct2d1_1=OFF -DFEATURE_ico=OFF
+  -DFEATURE_style_stylesheet=OFF -DFEATURE_mdiarea=OFF -DFEATURE_calendarwidget=OFF
+  -DFEATURE_dial=OFF -DFEATURE_lcdnumber=OFF -DFEATURE_wizard=OFF -DFEATURE_fontcombobox=OFF
+  -DFEATURE_textodfwriter=OFF -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF
 )
 
 host_version=$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null || true)

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Configures a cross-build for 64-bit Windows with the desktop program: Qt for Windows
 # comes from scripts/build-qt-windows.sh (built into its cache folder first when it is
-# not there yet: about 35 minutes on two processors), libxlsxwriter and zlib from
+# not there yet: about 30 minutes on two processors), libxlsxwriter and zlib from
 # scripts/build-xlsxwriter-windows.sh (about a minute), the host's Qt gives moc, rcc and
 # uic. Prints the Qt prefix as its last line.
 # Usage: scripts/configure-windows-gui.sh BUILD_DIR [CMAKE_OPTIONS...]

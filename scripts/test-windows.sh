@@ -7,7 +7,7 @@
 # larger than 4 GiB (sparse: it takes no room on disk).
 # Then the desktop program: cross-builds it and the window's Qt Tests against Qt for
 # Windows (scripts/build-qt-windows.sh, which builds Qt into its cache folder first when
-# it is not there: about 35 minutes on two processors), puts the DLLs, plugins and Qt's
+# it is not there: about 30 minutes on two processors), puts the DLLs, plugins and Qt's
 # Portuguese texts beside them (scripts/deploy-windows.sh) and runs every window test
 # program under Wine with the offscreen platform on a virtual display (Wine needs one
 # even then), and the report's date and time tests under an English Windows locale.
