@@ -32,7 +32,7 @@ stage() {
 }
 
 # Qt for Windows first: when its cache folder is cold this is the longest stage (about
-# 35 minutes), and a failure shows before everything else has run.
+# 30 minutes), and a failure shows before everything else has run.
 scripts/setup.sh --windows-gui
 stage "Qt for Windows from Debian's source (cache: $(scripts/build-qt-windows.sh --print))" \
   scripts/build-qt-windows.sh
