@@ -1,11 +1,13 @@
 // The line reading of a check against a plain line cutter: the file's bytes cut into
 // blocks of sizes chosen by the input, each judged on its own and joined in order, must
-// find what judging the plain lines one after the other finds; the first line kept for
-// the header must be the plain first line; a line gathered from pieces must be judged as
-// the whole line.
+// find what judging the plain lines one after the other finds, and give the same rows of
+// the error listing (with the fields a line holds, also one that crosses blocks); the
+// first line kept for the header must be the plain first line, with its count of fields;
+// a line gathered from pieces must be judged as the whole line.
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,12 +62,15 @@ void ExpectSameFindings(const char* what, const LineFacts& found, const LineFact
 struct Pieces {
   LineFacts facts;
   FirstLine firstLine;
+  std::vector<ListingRow> rows;  // with the listing
 };
 
-// The bytes as a scan sees them: block after block.
-Pieces JudgedInBlocks(std::string_view bytes, const LineJudge& judge, BlockSizes& sizes) {
+// The bytes as a scan sees them: block after block, with or without the listing's rows.
+Pieces JudgedInBlocks(std::string_view bytes, const LineJudge& judge, BlockSizes& sizes, bool listing) {
   BlockBoundaries boundaries;
-  BlockJoiner joiner(judge, ListingWanted{});
+  std::vector<ListingRow> rows;
+  const ListingWanted wanted{listing, -1};
+  BlockJoiner joiner(judge, wanted, [&rows](ListingRow&& row) { rows.push_back(std::move(row)); });
   FirstLineKeeper firstLine(true);
   while (!bytes.empty()) {
     const std::string_view block = bytes.substr(0, sizes.Next());
@@ -74,10 +79,10 @@ Pieces JudgedInBlocks(std::string_view bytes, const LineJudge& judge, BlockSizes
     if (!span.judging) continue;
     const std::string_view checked = block.substr(0, span.checkSize);
     firstLine.Feed(checked);
-    joiner.Join(JudgeBlock(checked, span.startsLine, span.skipLineFeed, judge));
+    joiner.Join(JudgeBlock(checked, span.startsLine, span.skipLineFeed, judge, wanted));
   }
   joiner.Finish();
-  return {joiner.TakeFacts(), firstLine.Result()};
+  return {joiner.TakeFacts(), firstLine.Result(), std::move(rows)};
 }
 
 LineFacts JudgedLineByLine(const std::vector<std::string>& lines, const LineJudge& judge) {
@@ -85,6 +90,27 @@ LineFacts JudgedLineByLine(const std::vector<std::string>& lines, const LineJudg
   TRetorno fields;
   for (const std::string& line : lines) judge.Judge(line, facts, fields);
   return facts;
+}
+
+// The listing's rows of the plain lines, each judged whole.
+std::vector<ListingRow> ListedLineByLine(const std::vector<std::string>& lines, const LineJudge& judge) {
+  LineFacts facts;
+  TRetorno fields;
+  LineRows rows;
+  for (const std::string& line : lines) judge.JudgeAndList(line, facts, fields, rows);
+  return rows.rows;
+}
+
+std::string Text(const ListingRow& row) {
+  const auto number = [](const std::optional<std::int64_t>& n) { return n ? std::to_string(*n) : "-"; };
+  return "line " + std::to_string(row.linha) + " rule " + std::to_string(static_cast<int>(row.regra)) + " column " +
+         std::to_string(row.coluna) + " " + row.campo + " | " + row.mensagem + " | " + row.valor +
+         (row.valorCortado ? "..." : "") + " | " + number(row.esperado) + " / " + number(row.encontrado);
+}
+
+void ExpectSameRows(const std::vector<ListingRow>& found, const std::vector<ListingRow>& plain) {
+  ExpectEqual("listing rows", found.size(), plain.size());
+  for (std::size_t i = 0; i < found.size(); ++i) ExpectEqual("listing row", Text(found[i]), Text(plain[i]));
 }
 
 void CheckFirstLine(const FirstLine& kept, const std::vector<std::string>& lines) {
@@ -110,6 +136,7 @@ void CheckFirstLine(const FirstLine& kept, const std::vector<std::string>& lines
   }
   ExpectEqual("first line fields marked", kept.fieldCut.size(),
               std::min(field, LineCondenser::kFieldsKept));
+  ExpectEqual("first line fields", kept.fields, static_cast<std::int64_t>(field));
 }
 
 // A line gathered from pieces is judged as the whole line, by the pre-scan and the run.
@@ -146,9 +173,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const std::vector<std::string> lines = reference::PlainLines(bytes);
   const LineJudge& judge = JudgeOf(type, JudgeMode::PreScanAndRun);
-  const Pieces pieces = JudgedInBlocks(bytes, judge, sizes);
-  ExpectSameFindings("facts of the blocks", pieces.facts, JudgedLineByLine(lines, judge));
+  const LineFacts plain = JudgedLineByLine(lines, judge);
+  const Pieces pieces = JudgedInBlocks(bytes, judge, sizes, false);
+  ExpectSameFindings("facts of the blocks", pieces.facts, plain);
   CheckFirstLine(pieces.firstLine, lines);
+  const Pieces listed = JudgedInBlocks(bytes, judge, sizes, true);
+  ExpectSameFindings("facts of the blocks with the listing", listed.facts, plain);
+  ExpectSameRows(listed.rows, ListedLineByLine(lines, judge));
   for (std::size_t i = 0; i < lines.size() && i < 4; ++i) CheckGathered(lines[i], type, sizes);
   return 0;
 }

@@ -15,6 +15,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 project=$PWD
+source scripts/debian-source.sh
 
 say() { echo "build-qt-windows: $*" >&2; }
 stage_started=$SECONDS
@@ -25,7 +26,13 @@ stage_done() {
 
 # The features left out and the two the Windows plugin needs switched off:
 # tabletevent, because Debian's DFSG source drops wintab.h; dynamicgl, because with
-# OpenGL off the window code still asks for it.
+# OpenGL off the window code still asks for it. Only what the program deploys and uses
+# is built: no Direct2D platform plugin (it builds the windows plugin's sources a second
+# time: a sixth of the build; switched off through direct2d1_1, since direct2d itself
+# also brings the DirectWrite font engine that the windows plugin and printing use), no
+# ICO image plugin, and none of the widgets and text formats the program has no use for
+# (style sheets, MDI, calendar, dial, LCD number, wizard, font combo box, ODF and
+# Markdown). Accessibility stays, for screen readers.
 qt_options=(
   -DCMAKE_BUILD_TYPE=Release
   -DBUILD_SHARED_LIBS=ON
@@ -37,6 +44,10 @@ qt_options=(
   -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_opengl=OFF
   -DFEATURE_vulkan=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF
   -DFEATURE_tabletevent=OFF -DFEATURE_dynamicgl=OFF
+  -DFEATURE_direct2d1_1=OFF -DFEATURE_ico=OFF
+  -DFEATURE_style_stylesheet=OFF -DFEATURE_mdiarea=OFF -DFEATURE_calendarwidget=OFF
+  -DFEATURE_dial=OFF -DFEATURE_lcdnumber=OFF -DFEATURE_wizard=OFF -DFEATURE_fontcombobox=OFF
+  -DFEATURE_textodfwriter=OFF -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF
 )
 
 host_version=$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null || true)
@@ -73,37 +84,9 @@ fi
 work=$cache/qt-work-$options_hash
 mkdir -p "$work"
 
-# The source: Debian's deb-src entry for the archive and suite this machine already
-# uses, given to apt only for this call, with lists and cache of its own.
+# The source: Debian's own, for the version the host's Qt has.
 if [[ ! -d $work/source ]]; then
-  apt_dir=$work/apt
-  rm -rf "$apt_dir"
-  mkdir -p "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial" "$apt_dir/sources.d"
-  : >"$apt_dir/sources.list"
-  for sources in /etc/apt/sources.list.d/*.sources; do
-    [[ -f $sources ]] || continue
-    sed -e 's/^Types:.*/Types: deb-src/' "$sources" >"$apt_dir/sources.d/$(basename "$sources")"
-  done
-  if [[ -f /etc/apt/sources.list ]]; then
-    sed -n -e 's/^deb \(.*\)/deb-src \1/p' /etc/apt/sources.list >"$apt_dir/sources.list"
-  fi
-  apt_options=(
-    -o Dir::Etc::SourceList="$apt_dir/sources.list"
-    -o Dir::Etc::SourceParts="$apt_dir/sources.d"
-    -o Dir::State::Lists="$apt_dir/lists"
-    -o Dir::Cache="$apt_dir/cache"
-    -o Debug::NoLocking=1 -o APT::Sandbox::User=root
-  )
-  apt-get "${apt_options[@]}" -qq update
-  rm -rf "$work/download"
-  mkdir -p "$work/download"
-  # apt checks every file against the archive's signed index before it keeps it, so
-  # dpkg-source need not check the .dsc's own signature (whose key is not installed).
-  (cd "$work/download" && apt-get "${apt_options[@]}" -qq --download-only source "qt6-base=$host_version")
-  dsc=$(ls "$work/download"/*.dsc)
-  rm -rf "$work/source.tmp"
-  dpkg-source --no-check -x "$dsc" "$work/source.tmp" >"$work/unpack.log" 2>&1
-  mv "$work/source.tmp" "$work/source"
+  debian_source qt6-base "$host_version" "$work"
   stage_done "source qt6-base $host_version fetched, checked and unpacked"
 fi
 

@@ -12,6 +12,7 @@
 #        (default build-mingw-gui, built by scripts/test-windows.sh or scripts/package.sh)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/x-windows.sh
 if [[ -z ${DISPLAY:-} ]]; then
   exec xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" "$0" "$@"
 fi
@@ -55,7 +56,7 @@ say() { echo "drive-windows: $*"; }
 
 env -u QT_QPA_PLATFORM wine "$program/validador.exe" >"$work/program.log" 2>&1 &
 program_pid=$!
-window=$(timeout 120 xdotool search --sync --onlyvisible --name 'Validação de Arquivos' | head -n 1) ||
+window=$(wait_for_window 'Validação de Arquivos' 180) ||
   fail "no window \"Validação de Arquivos\" ($(tail -n 5 "$work/program.log"))"
 say "main window open: $(xdotool getwindowname "$window")"
 sleep 3
@@ -68,8 +69,7 @@ sleep 8
 xdotool key --delay 300 Tab Tab space
 for _ in $(seq 60); do [[ -s $example/HASHV.txt ]] && break; sleep 1; done
 [[ -s $example/HASHV.txt ]] || fail "\"Resultado\" wrote no HASHV.txt"
-preview=$(timeout 60 xdotool search --sync --onlyvisible --name 'Visualização do relatório' | head -n 1) ||
-  fail "no preview window"
+preview=$(wait_for_window 'Visualização do relatório' 120) || fail "no preview window"
 say "\"Abre Arquivos\", \"Resultado\": HASHV.txt written, preview shown"
 
 # The Linux command line's manifest of the same folder, for comparison.

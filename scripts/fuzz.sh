@@ -6,14 +6,14 @@
 # for the next run; an input that breaks a harness is written to build-fuzz/findings/
 # and ends the script with a failure.
 # Usage: scripts/fuzz.sh [SECONDS_PER_HARNESS] [HARNESS...]
-#   harnesses: fuzz_lines fuzz_rules fuzz_header fuzz_abre_arquivo (default: all)
+#   harnesses: fuzz_lines fuzz_rules fuzz_header fuzz_abre_arquivo fuzz_workbook (default: all)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seconds=${1:-60}
 shift || true
 harnesses=("$@")
-((${#harnesses[@]})) || harnesses=(fuzz_lines fuzz_rules fuzz_header fuzz_abre_arquivo)
+((${#harnesses[@]})) || harnesses=(fuzz_lines fuzz_rules fuzz_header fuzz_abre_arquivo fuzz_workbook)
 build=build-fuzz
 
 scripts/setup.sh  # Clang and its libFuzzer among the rest
@@ -56,7 +56,7 @@ generated_files() {
 make_seeds() {
   local seeds=$1
   rm -rf "$seeds"
-  mkdir -p "$seeds"/{fuzz_lines,fuzz_rules,fuzz_header,fuzz_abre_arquivo} "$seeds/files"
+  mkdir -p "$seeds"/{fuzz_lines,fuzz_rules,fuzz_header,fuzz_abre_arquivo,fuzz_workbook} "$seeds/files"
   generated_files "$seeds/files"
   local n=0 file name letter type line
   for file in examples/*/*.txt "$seeds"/files/*; do
@@ -81,6 +81,14 @@ make_seeds() {
     done <"$file"
   done
   rm -f "$seeds/files/line"
+  # The workbook's: a file name, then rows (their first byte the rule and the numbers)
+  # between bytes 0xFF, with values a spreadsheet would read as escapes, formulas, NUL and
+  # control bytes, XML's own characters, Windows-1252 letters.
+  seed "$seeds/fuzz_workbook/1" /dev/null 2 200
+  printf 'E_EXTRATO_BANCARIO.txt\xff\x05valor_lancamento1500_x002C_00\xff\x45=1+1\xff\x64<a>&amp;"\x00\x1b\r\n\xff\x05Concei\xe7\xe3o _X00e7_ _x005F_\xff\x02' \
+    >>"$seeds/fuzz_workbook/1"
+  seed "$seeds/fuzz_workbook/2" /dev/null 0 1
+  printf 'A_\xef\xbf\xbe.txt\xff\x85xxxxxxxxxxxxxxxxxxxx\xff\x05/pasta/_x0041_\xff\x052024.001' >>"$seeds/fuzz_workbook/2"
 }
 
 make_seeds "$build/seeds"

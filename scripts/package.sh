@@ -28,7 +28,7 @@ deb=$(ls -t "$out"/validador_*.deb | head -n 1)
 echo "package: $deb"
 
 # The Windows programs, built against Qt for Windows (scripts/build-qt-windows.sh builds it
-# into its cache folder when it is not there: about 35 minutes the first time). A build
+# into its cache folder when it is not there: about 30 minutes the first time). A build
 # folder configured by scripts/test-windows.sh is reused.
 if [[ -f $windows_build/CMakeCache.txt ]]; then
   qt_prefix=$(scripts/build-qt-windows.sh | tail -n 1)

@@ -19,7 +19,7 @@ packages=(
   poppler-utils openssl time
   fonts-liberation fonts-dejavu-core
   xvfb xauth xdotool
-  libxlsxwriter-dev python3 unzip
+  libxlsxwriter-dev zlib1g-dev python3 unzip
 )
 for option in "$@"; do
   case $option in

@@ -11,6 +11,7 @@
 # program folder, the menu entry and the uninstall entry went with it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/x-windows.sh
 if [[ -z ${DISPLAY:-} ]]; then
   exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
 fi
@@ -82,15 +83,15 @@ echo "package removed"
 export WINEPREFIX=${WINEPREFIX:-$PWD/build-mingw/wine} WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 wineboot --init >/dev/null 2>&1
 
-# Starts a Windows program and waits (at most two minutes) for its main window, titled
-# "Validação de Arquivos"; then closes the program.
+# Starts a Windows program and waits (at most three minutes: a first Wine start on a busy
+# machine is slow) for its main window, titled "Validação de Arquivos"; then closes the
+# program.
 opens_main_window() {
   local program=$1
   env -u QT_QPA_PLATFORM wine "$program" >"$work/window.log" 2>&1 &
   local started=$!
   local window
-  window=$(timeout 120 xdotool search --sync --onlyvisible --name 'Validação de Arquivos' | head -n 1) ||
-    true
+  window=$(wait_for_window 'Validação de Arquivos' 180) || window=""
   kill "$started" 2>/dev/null || true
   wineserver -k 2>/dev/null || true
   wait "$started" 2>/dev/null || true

@@ -7,7 +7,7 @@
 # larger than 4 GiB (sparse: it takes no room on disk).
 # Then the desktop program: cross-builds it and the window's Qt Tests against Qt for
 # Windows (scripts/build-qt-windows.sh, which builds Qt into its cache folder first when
-# it is not there: about 35 minutes on two processors), puts the DLLs, plugins and Qt's
+# it is not there: about 30 minutes on two processors), puts the DLLs, plugins and Qt's
 # Portuguese texts beside them (scripts/deploy-windows.sh) and runs every window test
 # program under Wine with the offscreen platform on a virtual display (Wine needs one
 # even then), and the report's date and time tests under an English Windows locale.
@@ -32,9 +32,13 @@ if [[ ! -f $gtest_prefix/lib/libgtest.a ]]; then
   cmake --build "$build_dir/googletest-build" --target install >/dev/null
 fi
 
+# libxlsxwriter and zlib for Windows from Debian's source, cached as Qt is: the programs
+# write workbooks as the Linux ones do.
+xlsx_prefix=$(scripts/build-xlsxwriter-windows.sh | tail -n 1)
+
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
-  -DCMAKE_FIND_ROOT_PATH="$gtest_prefix" \
+  -DCMAKE_FIND_ROOT_PATH="$gtest_prefix;$xlsx_prefix" \
   -DVALIDADOR_GUI=OFF -DVALIDADOR_BENCH=OFF -DVALIDADOR_WERROR=ON >/dev/null
 test_programs=(layout_tests validation_tests hash_tests platform_tests engine_tests cli_core_tests cli_tests)
 cmake --build "$build_dir" --parallel "$(nproc)" --target validador-cli "${test_programs[@]}"
@@ -77,6 +81,8 @@ lay_out() {
   cp -r examples/entrega-valida examples/entrega-com-erros "$copy/"
   rm -f "$copy"/*/HASHV.txt
   cp -r examples/entrega-valida "$copy/Entrega Łódź"
+  # A delivery file whose name ends like a listing's.
+  cp examples/entrega-valida/E_EXTRATO_BANCARIO.txt "$copy/Entrega Łódź/E_EXTRATO_BANCARIO.txt.csv"
   # A statement file past 4 GiB: the valid lines, then a sparse hole of NUL bytes.
   cp -r examples/entrega-valida "$copy/Entrega grande"
   truncate -s 4700M "$copy/Entrega grande/E_EXTRATO_BANCARIO.txt"
@@ -86,6 +92,20 @@ lay_out "$work/windows"
 
 compared=0
 differing=0
+# Workbooks hold the time they were written (sheet "Entrega", the document's properties):
+# their sheets of rows and counts must be the same bytes, and "Entrega" the same but for
+# its date and time.
+same_workbook() {
+  local first=$1 second=$2 sheet
+  [[ -s $first && -s $second ]] || return 1
+  for sheet in sheet1 sheet2; do
+    cmp -s <(unzip -p "$first" "xl/worksheets/$sheet.xml") <(unzip -p "$second" "xl/worksheets/$sheet.xml") ||
+      return 1
+  done
+  local dated='s|[0-9][0-9]/[0-9][0-9]/[0-9]\{4\} [0-9][0-9]:[0-9][0-9]:[0-9][0-9]|DATA|'
+  cmp -s <(unzip -p "$first" xl/worksheets/sheet3.xml | sed "$dated") \
+    <(unzip -p "$second" xl/worksheets/sheet3.xml | sed "$dated")
+}
 # compare TITLE FILES_TO_COMPARE -- ARGUMENTS...: runs both programs and compares stdout,
 # stderr, exit status and the files named (relative to the copies).
 compare() {
@@ -109,7 +129,11 @@ compare() {
   [[ $linux_status == "$windows_status" ]] || { same=no; echo "   exit status $linux_status (Linux) against $windows_status (Windows)"; }
   local file
   for file in "${files[@]}"; do
-    cmp "$work/linux/$file" "$work/windows/$file" || same=no
+    if [[ $file == *.xlsx ]]; then
+      same_workbook "$work/linux/$file" "$work/windows/$file" || { same=no; echo "   $file differs"; }
+    else
+      cmp "$work/linux/$file" "$work/windows/$file" || same=no
+    fi
   done
   compared=$((compared + 1))
   if [[ $same == yes ]]; then
@@ -126,8 +150,13 @@ compare "check of the valid example, manifest" entrega-valida/HASHV.txt -- \
 compare "check of the example with errors, styled, sha256, error listing" \
   entrega-com-erros/HASHV.txt erros.csv -- \
   check entrega-com-erros --case 2024.0042-7 --bank 987 --hash sha256 --styled --manifest --errors erros.csv
-compare "check in a folder named with letters outside ASCII" "Entrega Łódź/HASHV.txt" -- \
-  check "Entrega Łódź" --case 2024.0042-7 --bank 987 --hash tiger --manifest
+compare "check of the example with errors, every fault in a workbook" erros.xlsx -- \
+  check entrega-com-erros --case 2024.0042-7 --bank 987 --errors erros.xlsx --max-errors 0
+compare "check in a folder named with letters outside ASCII, its workbook there" \
+  "Entrega Łódź/HASHV.txt" "Entrega Łódź/erros.xlsx" -- \
+  check "Entrega Łódź" --case 2024.0042-7 --bank 987 --hash tiger --manifest --errors "Entrega Łódź/erros.xlsx"
+compare "a listing that would replace the chosen file" "Entrega Łódź/E_EXTRATO_BANCARIO.txt.csv" -- \
+  check-file "Entrega Łódź/E_EXTRATO_BANCARIO.txt.csv" --bank 987 --errors "Entrega Łódź/E_EXTRATO_BANCARIO.txt.csv"
 compare "verify of that folder against its manifest" -- verify "Entrega Łódź" --hash tiger
 SEPARATORS_MAY_DIFFER=yes compare "check-file refusing to shorten the folder's manifest" \
   "Entrega Łódź/HASHV.txt" -- \

@@ -6,7 +6,8 @@
 # short while (scripts/fuzz.sh runs them longer); then the Windows builds under
 # Wine (scripts/test-windows.sh: the command line, then the desktop program and the
 # window's tests against Qt for Windows, which is built first into its cache folder when
-# it is not there, about 35 minutes) and the packages (scripts/package.sh,
+# it is not there, about 30 minutes; libxlsxwriter for Windows too, about a minute) and the
+# packages (scripts/package.sh,
 # scripts/test-package.sh). Prints each stage's wall time and the Windows stages' share.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -31,11 +32,14 @@ stage() {
 }
 
 # Qt for Windows first: when its cache folder is cold this is the longest stage (about
-# 35 minutes), and a failure shows before everything else has run.
+# 30 minutes), and a failure shows before everything else has run.
 scripts/setup.sh --windows-gui
 stage "Qt for Windows from Debian's source (cache: $(scripts/build-qt-windows.sh --print))" \
   scripts/build-qt-windows.sh
 qt_seconds=$last_stage_seconds
+stage "libxlsxwriter and zlib for Windows from Debian's source (cache: $(scripts/build-xlsxwriter-windows.sh --print))" \
+  scripts/build-xlsxwriter-windows.sh
+qt_seconds=$((qt_seconds + last_stage_seconds))
 
 stage "build (warnings as errors)" scripts/build.sh build -DVALIDADOR_WERROR=ON
 stage "tests" ctest --test-dir build --output-on-failure --parallel "$jobs"

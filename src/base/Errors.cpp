@@ -55,6 +55,10 @@ EInOutError EInOutError::NotARegularFile(int errorCode, bool isFolder, std::stri
                      std::move(path));
 }
 
+EInOutError EInOutError::NotAFolder(int errorCode, std::string path) {
+  return EInOutError(errorCode, "File not found (n\xE3o \xE9 uma pasta)", std::move(path));
+}
+
 std::string MessageWithFullStop(const std::string& message) {
   if (!message.empty() && message.back() == '.') return message;
   return message + ".";

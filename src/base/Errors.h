@@ -52,6 +52,8 @@ class EInOutError : public Exception {
   // The access error for a folder, FIFO, device or socket where a file is to be read:
   // "File access denied (é uma pasta)", "File access denied (não é um arquivo comum)".
   static EInOutError NotARegularFile(int errorCode, bool isFolder, std::string path);
+  // The error for a file where a folder is wanted: "File not found (não é uma pasta)".
+  static EInOutError NotAFolder(int errorCode, std::string path);
 
   int ErrorCode() const { return errorCode_; }
   // The file concerned (UTF-8), or empty.

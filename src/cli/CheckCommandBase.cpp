@@ -1,6 +1,7 @@
 #include "cli/CheckCommandBase.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <cstdio>
 #include <optional>
@@ -21,9 +22,11 @@
 #include "platform/Paths.h"
 #include "platform/ReplaceFile.h"
 #include "validation/check/Carga.h"
+#include "validation/check/CheckInputs.h"
 #include "validation/listing/ListingFile.h"
 #include "validation/listing/ListingSpool.h"
 #include "validation/listing/ListingText.h"
+#include "validation/listing/WorkbookCell.h"
 #include "validation/manifest/ManifestLines.h"
 #include "validation/manifest/Manifesto.h"
 #include "validation/check/StandardFiles.h"
@@ -97,11 +100,15 @@ std::string FolderOf(const std::string& file) {
   return platform::FolderOf(file);
 }
 
+// What the listing's folder must take before the check: its work files grow with the
+// faults, so a folder where even this much cannot be written (a full disk) is refused.
+constexpr std::size_t kListingRoomProbed = std::size_t{256} << 10;
+
 // Every output goes into a folder that takes a new file, checked before anything is read
 // or written: a check must not run to its end only to find its output cannot be saved.
-void RefuseUnwritableOutput(const std::string& outputFolder, std::string_view what) {
+void RefuseUnwritableOutput(const std::string& outputFolder, std::string_view what, std::size_t bytes = 0) {
   try {
-    platform::CheckCanCreateFileIn(outputFolder);
+    platform::CheckCanCreateFileIn(outputFolder, bytes);
   } catch (const EInOutError& error) {
     throw UsageError(std::string(what) + ": não é possível gravar na pasta " +
                      EscapeControls(outputFolder) + ": " +
@@ -113,10 +120,34 @@ void RefuseUnwritableOutput(const std::string& outputFolder, std::string_view wh
 void RefuseUnwritableOutputs(const ParsedArgs& parsed, const Carga& carga,
                              const std::optional<std::string>& reportTarget,
                              const std::optional<ListingRequest>& listing) {
-  if (listing) RefuseUnwritableOutput(FolderOf(platform::AbsolutePath(listing->path)), "--errors");
+  if (listing) {
+    RefuseUnwritableOutput(FolderOf(platform::AbsolutePath(listing->path)), "--errors", kListingRoomProbed);
+  }
   if (reportTarget) RefuseUnwritableOutput(FolderOf(*reportTarget), "--report");
   if (reportTarget || parsed.Flag(kManifestOption.name)) {
     RefuseUnwritableOutput(carga.dlb1, "HASHV.txt");
+  }
+}
+
+// No output takes the place of a file the check reads: the listing and the manifest are
+// compared with every input by identity (the report's own rule, ReportTargetPath, also
+// refuses the delivery's names). Something other than a plain file where the listing
+// would go (a folder, a device) is refused too: it cannot be replaced by a file.
+void RefuseOutputsOverInputs(const ParsedArgs& parsed, const Carga& carga, const CheckInputs& inputs,
+                             bool reportAsked, const std::optional<ListingRequest>& listing) {
+  if (listing) {
+    if (EntradaNoLugarDe(listing->path, inputs)) {
+      throw UsageError("a lista de erros não pode substituir um arquivo da entrega: " + listing->path);
+    }
+    if (platform::StampOf(listing->path) && !platform::IsRegularFile(listing->path)) {
+      throw UsageError("--errors não é um arquivo comum: " + listing->path);
+    }
+  }
+  if (reportAsked || parsed.Flag(kManifestOption.name)) {
+    const std::string manifest = FindManifest(carga.dlb1).path;
+    if (EntradaNoLugarDe(manifest, inputs.files)) {
+      throw UsageError("o HASHV.txt não pode substituir um arquivo da entrega: " + manifest);
+    }
   }
 }
 
@@ -140,41 +171,65 @@ void RefuseShorterManifest(const ParsedArgs& parsed, const Carga& carga) {
   const std::optional<std::int64_t> oldLines = ContaLinhasDoManifesto(manifest);
   const auto newLines = static_cast<std::int64_t>(carga.Memo2.size());
   if (!oldLines || *oldLines <= newLines) return;
-  throw UsageError(manifest + " tem " + std::to_string(*oldLines) + " linhas e o novo teria " +
+  const std::string oldCount = *oldLines > kManifestLinesMost
+                                   ? "mais de " + std::to_string(kManifestLinesMost)
+                                   : std::to_string(*oldLines);
+  throw UsageError(manifest + " tem " + oldCount + " linhas e o novo teria " +
                    std::to_string(newLines) + "; use --force para substituí-lo");
 }
 
-// A check with nothing to report (no file of the delivery, no standard name) writes no
-// manifest and no report, and says why; its log has the faults that make the exit status.
-void ReportNothingWritten(SemVerificacao motivo) {
-  std::string reason = Cp1252ToUtf8(TextoSemVerificacao(motivo));
-  std::replace(reason.begin(), reason.end(), '\n', ' ');
-  std::fprintf(stderr, "validador-cli: %s\n", reason.c_str());
-}
-
-// The manifest and, when asked for, the report of a check that ran to its end. The log
-// is out on stdout before either is written.
-void WriteOutputs(const ParsedArgs& parsed, Carga& carga,
-                  const std::optional<std::string>& reportTarget) {
-  FlushOut();
-  if (!parsed.Flag(kManifestOption.name) && !reportTarget) return;
-  RefuseShorterManifest(parsed, carga);
-  const ManifestoGravado manifest = carga.GeraManifesto();
-  if (!manifest.digest) {
-    ReportNothingWritten(manifest.motivo);
-    return;
-  }
-  if (reportTarget) WriteReport(carga, *manifest.digest, *reportTarget);
+// A check that found no standard file (a chosen file with no standard name, a folder
+// holding none) gets no manifest and no report, even with --force: they would vouch for
+// nothing. The engine writes none; this says so.
+void RefuseManifestOfNothing(const Carga& carga, const std::optional<std::string>& reportTarget) {
+  if (carga.Verificacao) return;
+  throw UsageError(FindManifest(carga.dlb1).path + " não foi gravado" +
+                   (reportTarget ? " (nem o relatório " + *reportTarget + ")" : std::string()) +
+                   ": nenhum arquivo padrão foi verificado");
 }
 
 // The listing, whole or not at all: from the files its rows went to while the check ran.
+// A workbook's cells cut to the most a cell holds are told about.
 void WriteListing(const ListingRequest& listing, Carga& carga) {
-  if (ListingSpool* spool = carga.Listagem.Spool()) {
-    platform::ReplaceFileWith(listing.path, [spool](const std::function<void(std::string_view)>& write) {
-      spool->Produce(write);
-    });
-  } else {
-    WriteListingFile(listing.path, listing.format, carga.Listagem, EntregaDaCarga(carga));
+  const ListingWritten written =
+      WriteListingFile(listing.path, listing.format, carga.Listagem, EntregaDaCarga(carga));
+  const std::int64_t cut = written.workbook.cutCells;
+  if (cut > 0) {
+    ReportWarning(EscapeControls(listing.path) + ": " + std::to_string(cut) +
+                  (cut == 1 ? " célula com mais de " : " células com mais de ") + std::to_string(kCellCharacters) +
+                  (cut == 1 ? " caracteres foi cortada e termina em \"…\"" : " caracteres foram cortadas e terminam em \"…\""));
+  }
+}
+
+// The outputs of a check that ran to its end, once the log is out on stdout: first the
+// refusals that only the check's end can tell, then the listing (whose work files may
+// still meet a full disk), then the manifest and, when asked for, the report. A fault on
+// the way ends the command before the manifest and the report replace the old ones.
+void WriteOutputs(const ParsedArgs& parsed, Carga& carga, const std::optional<std::string>& reportTarget,
+                  const std::optional<ListingRequest>& listing) {
+  FlushOut();
+  const bool manifestAsked = parsed.Flag(kManifestOption.name) || reportTarget.has_value();
+  if (manifestAsked) {
+    RefuseManifestOfNothing(carga, reportTarget);
+    RefuseShorterManifest(parsed, carga);
+  }
+  if (listing) WriteListing(*listing, carga);
+  if (!manifestAsked) return;
+  const std::optional<std::string> digest = carga.GeraManifesto().digest;
+  if (digest && reportTarget) WriteReport(carga, *digest, *reportTarget);
+}
+
+// What the workbook's sheet "Entrega" will hold of the inputs must fit in its cells: a case
+// number or a folder name longer than a cell holds is refused before the check.
+void RefuseWorkbookTextsTooLong(const Carga& carga) {
+  const std::array<std::pair<std::string, std::string>, 2> texts{{
+      {"o n.º do caso", Cp1252ToUtf8(carga.edtNrCaso)},
+      {"o nome da pasta", carga.dlb1},
+  }};
+  for (const auto& [what, text] : texts) {
+    if (!CellTextOf(ValidUtf8(text)).cut) continue;
+    throw UsageError("--errors: " + what + " tem mais de " + std::to_string(kCellCharacters) +
+                     " caracteres, o máximo de uma célula da planilha");
   }
 }
 
@@ -190,8 +245,7 @@ int RunCarga(const ParsedArgs& parsed, bool singleFile, Carga& carga, ConsoleHoo
       FlushOut();
       return result == ComandoResultado::Interrompido ? kExitEnded : kExitUsage;
     }
-    WriteOutputs(parsed, carga, reportTarget);
-    if (listing) WriteListing(*listing, carga);
+    WriteOutputs(parsed, carga, reportTarget, listing);
   } catch (const UsageError&) {
     hooks.ClearProgress();
     std::fflush(stdout);
@@ -234,30 +288,29 @@ int CheckCommandBase::Run(const ParsedArgs& parsed) const {
   ApplyInputs(parsed, singleFile_, carga);
   const std::optional<ListingRequest> listing = ListingRequestOf(parsed);
   if (listing) {
+    // The rows go to disk as they are found, beside the listing, whatever its format.
     carga.ListagemPedida = listing->maxErrors;
-    // Text listings go to disk row by row; the workbook is made from rows in memory.
-    if (listing->format != ListingFormat::Workbook) {
-      carga.ListagemEmDisco =
-          Carga::ListingOnDisk{listing->format, FolderOf(platform::AbsolutePath(listing->path))};
-    }
+    carga.ListagemEmDisco = Carga::ListingOnDisk{
+        listing->format, FolderOf(platform::AbsolutePath(listing->path)), listing->path};
   }
   const std::optional<std::string> folderOption = parsed.Value(kFolderOption.name);
   if (!singleFile_) RefuseMissingFolder(target, "a PASTA");
   if (folderOption) RefuseMissingFolder(*folderOption, "a pasta de --folder");
   carga.dlb1 = singleFile_ ? folderOption.value_or(FolderOf(*chosenFile)) : target;
-  std::optional<std::string> reportTarget;
-  if (report) {
-    DeliveryPaths delivery{.folders = {carga.dlb1}, .files = {}};
-    if (chosenFile) {
-      delivery.folders.push_back(FolderOf(*chosenFile));
-      delivery.files.push_back(*chosenFile);
-    }
-    reportTarget = ReportTargetPath(*report, delivery);
+  DeliveryPaths delivery{.folders = {carga.dlb1}, .files = {}};
+  if (chosenFile) {
+    delivery.folders.push_back(FolderOf(*chosenFile));
+    delivery.files.push_back(*chosenFile);
   }
+  std::optional<std::string> reportTarget;
+  if (report) reportTarget = ReportTargetPath(*report, delivery);
+  RefuseOutputsOverInputs(parsed, carga, EntradasDaVerificacao(delivery.folders, delivery.files),
+                          reportTarget.has_value(), listing);
   // One file cannot hold both: the listing would silently take the report's place.
   if (reportTarget && listing && SameOutputFile(*reportTarget, listing->path)) {
     throw UsageError("--report e --errors não podem ser o mesmo arquivo: " + listing->path);
   }
+  if (listing && listing->format == ListingFormat::Workbook) RefuseWorkbookTextsTooLong(carga);
   RefuseUnwritableOutputs(parsed, carga, reportTarget, listing);
   return RunCarga(parsed, singleFile_, carga, hooks, reportTarget, listing);
 }

@@ -58,9 +58,15 @@ class VerifyCommand final : public Command {
       throw UsageError("--manifest-digest pede um hash em hexadecimal: " + *manifestDigest);
     }
     ComandoResultado result;
+    // The log is out on stdout before the command counts as done: output the system did
+    // not take ends it with an error, as it ends the other commands.
     try {
-      const InterruptSignals signals(carga);
-      result = carga.ConfereHash(manifestDigest, hash);
+      {
+        const InterruptSignals signals(carga);
+        result = carga.ConfereHash(manifestDigest, hash);
+      }
+      hooks.ClearProgress();
+      FlushOut();
     } catch (const EAlgoritmoNaoCabe& error) {
       hooks.ClearProgress();
       std::fflush(stdout);
@@ -71,8 +77,6 @@ class VerifyCommand final : public Command {
       ReportError(error);
       return kExitEnded;
     }
-    hooks.ClearProgress();
-    FlushOut();
     if (result == ComandoResultado::Interrompido) {
       const int code = InterruptSignals::ExitCode();
       return code != 0 ? code : kExitEnded;

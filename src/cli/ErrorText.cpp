@@ -37,4 +37,10 @@ void ReportError(const std::exception& error) {
   std::fflush(stderr);
 }
 
+void ReportWarning(const std::string& text) {
+  const std::string line = std::string(kProgramPrefix) + "aviso: " + text + "\n";
+  std::fwrite(line.data(), 1, line.size(), stderr);
+  std::fflush(stderr);
+}
+
 }  // namespace validador::cli

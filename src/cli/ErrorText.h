@@ -23,4 +23,8 @@ std::string ErrorLine(const std::exception& error);
 // Writes ErrorLine(error) and a line break to stderr.
 void ReportError(const std::exception& error);
 
+// Writes "validador-cli: aviso: TEXT" and a line break to stderr (`text` in UTF-8, its
+// control characters already escaped).
+void ReportWarning(const std::string& text);
+
 }  // namespace validador::cli

@@ -1,6 +1,7 @@
 #pragma once
 // Questions about the folders and files of a delivery.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,8 +33,10 @@ std::optional<FileStamp> StampOf(const std::string& path);
 std::string AbsolutePath(const std::string& path);
 
 // Whether an output can be written into `folder` as outputs are (a temporary file, then a
-// rename): a new file is created there and removed at once. Throws EInOutError naming the
-// folder when it cannot be ("File not found" when the folder does not exist).
-void CheckCanCreateFileIn(const std::string& folder);
+// rename): a new file is created there, `bytes` are written to it and flushed to disk (0:
+// none), and it is removed at once. Throws EInOutError naming the folder when it cannot be:
+// the system's error ("File not found" when the folder does not exist, "Disk full" when no
+// room is left for the bytes), EInOutError::NotAFolder for a file at the folder's path.
+void CheckCanCreateFileIn(const std::string& folder, std::size_t bytes = 0);
 
 }  // namespace validador::platform

@@ -24,6 +24,15 @@ using ByteProducer = std::function<void(const std::function<void(std::string_vie
 // As ReplaceFileContents, with bytes that come in pieces (a file too large for memory).
 void ReplaceFileWith(const std::string& path, const ByteProducer& produce);
 
+// Writes a file's bytes by its name, as a library that opens the file itself does: it
+// may create or truncate the file at `workName` and write it as it likes.
+using NamedWriter = std::function<void(const std::string& workName)>;
+
+// As ReplaceFileWith, for such a writer. It gets the name of the temporary file: where the
+// system allows it, a name for the unnamed file (which is gone with the process however it
+// ends), else the short named one that the signals above remove.
+void ReplaceFileThroughName(const std::string& path, const NamedWriter& write);
+
 // For tests: called once the bytes are written and flushed, before the new file gets a
 // name and takes the old one's place.
 void SetAfterWriteHookForTests(std::function<void()> hook);

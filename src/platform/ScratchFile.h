@@ -11,8 +11,9 @@ namespace validador::platform {
 
 class ScratchFile {
  public:
-  // A new, empty file in `folder`. Throws EInOutError naming the folder.
-  explicit ScratchFile(const std::string& folder);
+  // A new, empty file in `folder`. Its errors (EInOutError) name `errorsName`: the file the
+  // work is for, or the folder when it is empty.
+  explicit ScratchFile(const std::string& folder, std::string errorsName = {});
   ~ScratchFile();
 
   ScratchFile(const ScratchFile&) = delete;
@@ -30,7 +31,7 @@ class ScratchFile {
  private:
   void Flush();
 
-  std::string folder_;
+  std::string errorsName_;
   std::intptr_t handle_ = -1;
   std::string buffer_;
   std::uint64_t size_ = 0;     // buffered bytes included

@@ -9,6 +9,12 @@ namespace {
 
 QString NumberOrEmpty(std::int64_t value) { return value > 0 ? QString::number(value) : QString(); }
 
+// A count row's number, 0 included; nothing for the other rows (which sort first).
+QVariant CountOrEmpty(const std::optional<std::int64_t>& value, int role) {
+  if (role == ErrorListModel::kSortRole) return static_cast<qlonglong>(value.value_or(-1));
+  return value ? QString::number(*value) : QString();
+}
+
 }  // namespace
 
 QString RuleInWords(validador::Regra regra) {
@@ -84,6 +90,10 @@ QVariant ErrorListModel::data(const QModelIndex& index, int role) const {
       return FromCp1252(row.mensagem);
     case Valor:
       return FromCp1252(row.valor) + (row.valorCortado ? QStringLiteral("…") : QString());
+    case Esperado:
+      return CountOrEmpty(row.esperado, role);
+    case Encontrado:
+      return CountOrEmpty(row.encontrado, role);
     default:
       return {};
   }
@@ -93,8 +103,9 @@ QVariant ErrorListModel::headerData(int section, Qt::Orientation orientation, in
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
     return QAbstractTableModel::headerData(section, orientation, role);
   }
-  static const char* const names[ColumnCount] = {"arquivo", "linha", "regra", "coluna",
-                                                 "campo", "mensagem", "valor"};
+  static const char* const names[ColumnCount] = {"arquivo", "linha", "regra",
+                                                 "coluna", "campo", "mensagem",
+                                                 "valor", "esperado", "encontrado"};
   return section >= 0 && section < ColumnCount ? QString::fromLatin1(names[section]) : QVariant();
 }
 

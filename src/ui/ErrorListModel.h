@@ -1,7 +1,7 @@
 #pragma once
 // The rows of an error listing as a table: one row a listed fault, the columns of the
-// listing's CSV (arquivo, linha, regra, coluna, campo, mensagem, valor). Numbers sort as
-// numbers; a proxy filters the rows by file and by rule.
+// listing's CSV (arquivo, linha, regra, coluna, campo, mensagem, valor, esperado,
+// encontrado). Numbers sort as numbers; a proxy filters the rows by file and by rule.
 
 #include <QAbstractTableModel>
 #include <QSortFilterProxyModel>
@@ -23,7 +23,7 @@ class ErrorListModel : public QAbstractTableModel {
   Q_OBJECT
 
  public:
-  enum Column { Arquivo, Linha, Regra, Coluna, Campo, Mensagem, Valor, ColumnCount };
+  enum Column { Arquivo, Linha, Regra, Coluna, Campo, Mensagem, Valor, Esperado, Encontrado, ColumnCount };
   // The value a column sorts by (numbers for the line and the column).
   static constexpr int kSortRole = Qt::UserRole;
 

@@ -10,7 +10,9 @@
 namespace validador::ui {
 namespace {
 
+// A count past the most a manifest of the program holds stands for "more than that".
 QString Lines(qsizetype count) {
+  if (count > kManifestLinesMost) return QStringLiteral("mais de %1 linhas").arg(kManifestLinesMost);
   return count == 1 ? QStringLiteral("1 linha") : QStringLiteral("%1 linhas").arg(count);
 }
 

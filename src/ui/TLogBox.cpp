@@ -116,6 +116,10 @@ void TLogBox::SaveLogAs() {
   const QString suggested = suggestedPath_ ? suggestedPath_() : QString();
   const std::optional<QString> path = chooseSave_(this, suggested);
   if (!path || path->isEmpty()) return;
+  if (const std::optional<QString> refused = refusal_ ? refusal_(*path) : std::nullopt) {
+    QMessageBox::warning(this, QStringLiteral("Salvar log"), *refused);
+    return;
+  }
   if (const std::optional<QString> error = SaveLines(*path)) {
     QMessageBox::warning(this, QStringLiteral("Salvar log"),
                          QStringLiteral("Não foi possível gravar %1:\n%2")

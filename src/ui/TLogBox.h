@@ -58,6 +58,10 @@ class TLogBox : public QTextEdit {
   using SaveChooser = std::function<std::optional<QString>(QWidget* parent,
                                                            const QString& suggested)>;
   void SetSaveChooser(SaveChooser chooser) { chooseSave_ = std::move(chooser); }
+  // Why the log may not be saved at `path` (a file the check reads), shown in a message
+  // box instead of saving; nothing when it may. Set by the window.
+  using SaveRefusal = std::function<std::optional<QString>(const QString& path)>;
+  void SetSaveRefusal(SaveRefusal refusal) { refusal_ = std::move(refusal); }
   // Where the save dialog starts (set by the window: the checked folder and case).
   void SetSuggestedLogPath(std::function<QString()> suggested) {
     suggestedPath_ = std::move(suggested);
@@ -74,6 +78,7 @@ class TLogBox : public QTextEdit {
   QColor baseColour_;
   SaveChooser chooseSave_ = &TLogBox::ChooseWithDialog;
   std::function<QString()> suggestedPath_;
+  SaveRefusal refusal_;
   QList<QPointer<QAction>> addedActions_;
 };
 

@@ -14,6 +14,7 @@
 #include "qttexts/QtTexts.h"
 #include "ui/ListingSummary.h"
 #include "ui/TfrmCarga.h"
+#include "validation/check/CheckInputs.h"
 #include "validation/listing/ListingFile.h"
 #include "validation/listing/ListingText.h"
 
@@ -28,6 +29,15 @@ constexpr int kGapAfterTotal = 8;
 const QString kSaveHint = QStringLiteral(
     "<p>Clique: Lista de erros (Ctrl+L). Botão direito: Salvar lista de erros…</p>");
 
+// Why a save may not go to `path`: it is a file the check reads (a standard file of the
+// chosen or the checked folder, their HASHV.txt, the chosen file), however it is named.
+std::optional<QString> InputAt(const Carga& carga, const QString& path) {
+  const std::optional<std::string> input = EntradaNoLugarDe(ToPath(path), EntradasDaCarga(carga));
+  if (!input) return std::nullopt;
+  return QStringLiteral("\"%1\" é um arquivo da entrega: não pode ser substituído.")
+      .arg(QDir::toNativeSeparators(FromPath(*input)));
+}
+
 }  // namespace
 
 void TfrmCarga::CreateListingView() {
@@ -38,6 +48,7 @@ void TfrmCarga::CreateListingView() {
   actSalvarListaErros->setEnabled(false);
   connect(actSalvarListaErros, &QAction::triggered, this, [this] { SalvarListaDeErros(); });
   redtResultado->AddLogAction(actSalvarListaErros);
+  redtResultado->SetSaveRefusal([this](const QString& path) { return InputAt(carga_, path); });
   actListaErros = new QAction(QStringLiteral("Lista de erros…"), this);
   actListaErros->setObjectName(QStringLiteral("listaErros"));
   actListaErros->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
@@ -127,6 +138,10 @@ void TfrmCarga::SalvarListaDeErros() {
   if (CommandRunning() || !ListingAvailable()) return;
   const std::optional<ListingSaveChoice> choice = chooseListingSave_(this, SuggestedListingPath());
   if (!choice || choice->path.isEmpty()) return;
+  if (const std::optional<QString> refused = InputAt(carga_, choice->path)) {
+    QMessageBox::warning(this, QStringLiteral("Salvar lista de erros"), *refused);
+    return;
+  }
   try {
     WriteListingFile(ToPath(choice->path), choice->format, carga_.Listagem, EntregaDaCarga(carga_));
   } catch (const std::exception& error) {

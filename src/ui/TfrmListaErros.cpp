@@ -34,6 +34,12 @@ QString Counted(std::int64_t count, const QString& one, const QString& many) {
   return Number(count) + QLatin1Char(' ') + (count == 1 ? one : many);
 }
 
+// The numbers of a count row or a field-count row, under its message; nothing for others.
+QString NumbersHtml(const ListingRow& fault) {
+  if (!fault.esperado || !fault.encontrado) return {};
+  return QStringLiteral("<p>Esperado: %1 · encontrado: %2</p>").arg(Number(*fault.esperado), Number(*fault.encontrado));
+}
+
 }  // namespace
 
 // The top level with the main window's, kept on the screen.
@@ -184,7 +190,7 @@ void TfrmListaErros::ShowLineOf(int row) {
   const QString name = FromPath(file.arquivo);
   QString html;
   if (fault.linha < 1) {
-    html = QStringLiteral("<p>%1</p>").arg(FromCp1252(fault.mensagem).toHtmlEscaped());
+    html = QStringLiteral("<p>%1</p>").arg(FromCp1252(fault.mensagem).toHtmlEscaped()) + NumbersHtml(fault);
   } else {
     std::optional<QString> line;
     try {
@@ -194,7 +200,7 @@ void TfrmListaErros::ShowLineOf(int row) {
     }
     html = line ? LineWithFaultHtml(*line, fault.regra == Regra::Campo ? fault.coluna : 0)
                 : QStringLiteral("<p>Não foi possível ler a linha %1 de %2.</p>").arg(fault.linha).arg(name.toHtmlEscaped());
-    html += QStringLiteral("<p>%1</p>").arg(FromCp1252(fault.mensagem).toHtmlEscaped());
+    html += QStringLiteral("<p>%1</p>").arg(FromCp1252(fault.mensagem).toHtmlEscaped()) + NumbersHtml(fault);
   }
   linhaMostrada->setWindowTitle(fault.linha < 1 ? name : QStringLiteral("Linha %1 de %2").arg(fault.linha).arg(name));
   linhaMostrada->setHtml(html);

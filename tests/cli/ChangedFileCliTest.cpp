@@ -66,7 +66,8 @@ TEST_P(ChangedFileCli, IsReadToItsEndAndJudged) {
   // The listing counts the file's lines: every one was read.
   const std::string listing = testsupport::ReadAll(errors.File("erros.jsonl"));
   EXPECT_NE(listing.find("{\"arquivo\":\"A_CADASTRO_AGENCIAS.txt\",\"linha\":null,\"regra\":\"resumo\","
-                         "\"coluna\":null,\"campo\":null,\"mensagem\":null,\"valor\":null,\"linhas\":" +
+                         "\"coluna\":null,\"campo\":null,\"mensagem\":null,\"valor\":null,\"esperado\":null,"
+                         "\"encontrado\":null,\"linhas\":" +
                          std::to_string(LinesIn(kProcFile))),
             std::string::npos)
       << listing;

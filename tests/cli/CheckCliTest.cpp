@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <regex>
@@ -265,11 +266,90 @@ INSTANTIATE_TEST_SUITE_P(
                             " tem 2 linhas e o novo teria 1", 0},
         ShorterManifestCase{"FolderWithAFileGone", false, DigestLines(8), false, 64,
                             " tem 8 linhas e o novo teria 7", 0},
+        ShorterManifestCase{"MoreLinesThanAManifestHolds", true, DigestLines(12), false, 64,
+                            " tem mais de 8 linhas e o novo teria 1", 0},
         ShorterManifestCase{"Forced", true, DigestLines(8), true, 1, "", 1},
         ShorterManifestCase{"AsManyLines", true, DigestLines(1), false, 1, "", 1},
         ShorterManifestCase{"FewerLines", false, DigestLines(3), false, 1, "", 7},
         ShorterManifestCase{"NoManifest", true, std::nullopt, false, 1, "", 1}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A check that found no standard file writes no manifest (nor report), even with --force:
+// exit 64 after the log, saying why, and the folder's manifest stays as it was.
+struct NothingFoundCase {
+  const char* name;
+  bool singleFile;                 // check-file of a file with no standard name, else check of a folder holding none
+  std::vector<std::string> extra;  // "{report}" stands for a report beside the delivery
+  bool oldManifest;                // the folder has the eight lines of an earlier check
+};
+
+std::ostream& operator<<(std::ostream& out, const NothingFoundCase& c) { return out << c.name; }
+
+class NothingFound : public CheckCli, public ::testing::WithParamInterface<NothingFoundCase> {};
+
+TEST_P(NothingFound, WritesNoManifest) {
+  const NothingFoundCase& c = GetParam();
+  const testsupport::TempDir elsewhere;
+  const std::string manifest = delivery.dir.File("HASHV.txt");
+  if (c.oldManifest) delivery.dir.Write("HASHV.txt", DigestLines(8));
+  const std::string report = elsewhere.File("relatorio.pdf");
+  std::vector<std::string> args;
+  if (c.singleFile) {
+    const std::string chosen = delivery.dir.Write("extrato.txt", testsupport::ReadAll(delivery.PathOf(validador::rtE)));
+    args = {"check-file", chosen, "--bank", delivery.bank};
+  } else {
+    for (const validador::RecordTypeIndex type : validador::kProcessingOrder) delivery.Remove(type);
+    args = CheckArgs();
+  }
+  for (const std::string& arg : c.extra) args.push_back(arg == "{report}" ? report : arg);
+  const ProcessResult result = Cli(args);
+  EXPECT_EQ(result.exitCode, 64) << result.err;
+  EXPECT_NE(result.out.find(kClosing), std::string::npos);  // the log is whole
+  const bool withReport = std::find(c.extra.begin(), c.extra.end(), "{report}") != c.extra.end();
+  EXPECT_EQ(result.err.substr(0, result.err.find('\n')),
+            "validador-cli: " + manifest + " não foi gravado" +
+                (withReport ? " (nem o relatório " + report + ")" : std::string()) +
+                ": nenhum arquivo padrão foi verificado");
+  if (c.oldManifest) {
+    EXPECT_EQ(testsupport::ReadAll(manifest), DigestLines(8));
+  } else {
+    EXPECT_FALSE(std::filesystem::exists(manifest));
+  }
+  EXPECT_FALSE(std::filesystem::exists(report));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Checks, NothingFound,
+    ::testing::Values(
+        NothingFoundCase{"FileWithoutAStandardName", true, {"--manifest"}, false},
+        NothingFoundCase{"FileWithoutAStandardNameForced", true, {"--manifest", "--force"}, true},
+        NothingFoundCase{"FolderWithoutStandardFiles", false, {"--manifest"}, false},
+        NothingFoundCase{"FolderWithoutStandardFilesForced", false, {"--manifest", "--force"}, true}
+#ifdef VALIDADOR_HAS_REPORT
+        ,
+        NothingFoundCase{"FileWithoutAStandardNameAndAReport", true, {"--report", "{report}"}, true},
+        NothingFoundCase{"FolderWithoutStandardFilesAndAReport", false, {"--report", "{report}"}, false}
+#endif
+        ),
+    [](const auto& info) { return std::string(info.param.name); });
+
+#ifndef _WIN32
+// The old manifest is counted no further than its ninth line: one of a terabyte (sparse:
+// it takes no room) after nine lines is refused at once, not read to its end, which would
+// take far longer than the time the run is given.
+TEST_F(CheckCli, AHugeOldManifestIsCountedOnlyToItsNinthLine) {
+  const std::string manifest = delivery.dir.Write("HASHV.txt", DigestLines(9));
+  std::filesystem::resize_file(manifest, std::uintmax_t{1} << 40);
+  const ProcessResult result = RunProcess(
+      VALIDADOR_CLI_PATH, {"check-file", delivery.PathOf(validador::rtE), "--bank", delivery.bank,
+                           "--manifest"},
+      "", 120);
+  EXPECT_EQ(result.exitCode, 64) << result.err;
+  EXPECT_EQ(result.err.substr(0, result.err.find('\n')),
+            "validador-cli: " + manifest + " tem mais de 8 linhas e o novo teria 1; use --force para substituí-lo");
+  EXPECT_EQ(std::filesystem::file_size(manifest), std::uintmax_t{1} << 40);
+}
+#endif
 
 TEST(CheckCliHelp, HelpExitsZero) {
   for (const std::vector<std::string>& args :

@@ -56,10 +56,11 @@ TEST_F(ErrorsCli, TheLogAndExitStatusStayAsTheyAreBesideTheListing) {
   const std::string jsonl = ReadAll(out.File("erros.jsonl"));
   EXPECT_NE(jsonl.find("{\"arquivo\":\"E_EXTRATO_BANCARIO.txt\",\"linha\":2,\"regra\":\"campo\",\"coluna\":11,"
                        "\"campo\":\"natureza_lancamento\",\"mensagem\":\"Natureza lançamento inválida \","
-                       "\"valor\":\"x\"}\n"),
+                       "\"valor\":\"x\",\"esperado\":null,\"encontrado\":null}\n"),
             std::string::npos)
       << jsonl;
   EXPECT_NE(jsonl.find("\"regra\":\"resumo\",\"coluna\":null,\"campo\":null,\"mensagem\":null,\"valor\":null,"
+                       "\"esperado\":null,\"encontrado\":null,"
                        "\"linhas\":3,\"linhas_com_erro\":2,\"erros\":2,\"listados\":2}"),
             std::string::npos);
 }
@@ -70,9 +71,9 @@ TEST_F(ErrorsCli, CsvWithItsCapAndASingleFile) {
                                     "--max-errors", "1"});
   EXPECT_EQ(result.exitCode, 1) << result.err;
   EXPECT_EQ(ReadAll(csv),
-            "\xEF\xBB\xBF" "arquivo;linha;regra;coluna;campo;mensagem;valor\r\n"
+            "\xEF\xBB\xBF" "arquivo;linha;regra;coluna;campo;mensagem;valor;esperado;encontrado\r\n"
             "E_EXTRATO_BANCARIO.txt;;arquivo;;;O arquivo: E_extrato_bancario não teve o nº de linhas "
-            "verificado;\r\n");
+            "verificado;;;\r\n");
 }
 
 struct UsageCase {
@@ -124,7 +125,7 @@ TEST_F(ErrorsCli, TextAfterEndOfTextIsToldAndListed) {
     EXPECT_EQ(result->err, "validador-cli: aviso: " + notice + "\n");
     EXPECT_EQ(result->out.find("Ctrl-Z"), std::string::npos);
   }
-  EXPECT_NE(ReadAll(out.File("erros.csv")).find("A_CADASTRO_AGENCIAS.txt;;arquivo;;;" + notice + ";\r\n"),
+  EXPECT_NE(ReadAll(out.File("erros.csv")).find("A_CADASTRO_AGENCIAS.txt;;arquivo;;;" + notice + ";;;\r\n"),
             std::string::npos)
       << ReadAll(out.File("erros.csv"));
 }
@@ -159,13 +160,15 @@ TEST_F(ErrorsCli, EveryRowOfALongListingIsWritten) {
   EXPECT_EQ(testsupport::NamesIn(out.Path()), std::vector<std::string>{"erros.jsonl"});
 }
 
-// Values that a spreadsheet would take as formulas, and control bytes, in a field judged
-// alone (valor_lancamento, which takes digits and a comma only).
+// Values that a spreadsheet would take as formulas, control bytes, and texts that the
+// workbook's format would read as escapes of other characters, in a field judged alone
+// (valor_lancamento, which takes digits and a comma only).
 class HostileValues : public ErrorsCli {
  protected:
   HostileValues() {
     const std::vector<std::string> values = {"=1+1", "+5", "-3", "@SUM(A1)", "=A1;\"x\"",
-                                             "1\x1B[2J", std::string("1\0" "2", 3), "\x7F" "9"};
+                                             "1\x1B[2J", std::string("1\0" "2", 3), "\x7F" "9",
+                                             "1500_x002C_00", "_x005F_x0041_"};
     std::vector<std::string> lines;
     for (std::size_t i = 0; i < values.size(); ++i) {
       auto record = ValidRecord(rtE, "001", static_cast<int>(i));
@@ -187,12 +190,12 @@ TEST_F(HostileValues, NoCsvValueStartsLikeAFormulaAndTheWorkbookHoldsTheJsonRows
     ASSERT_EQ(result.exitCode, 1) << result.err;
   }
   const std::string csvText = ReadAll(csv);
-  EXPECT_NE(csvText.find(";'=1+1\r\n"), std::string::npos) << csvText;
-  EXPECT_NE(csvText.find(";\"'=A1;\"\"x\"\"\"\r\n"), std::string::npos) << csvText;
-  EXPECT_NE(csvText.find(";1\\x1B[2J\r\n"), std::string::npos) << csvText;
-  EXPECT_NE(csvText.find(";1\\02\r\n"), std::string::npos) << csvText;
+  EXPECT_NE(csvText.find(";'=1+1;;\r\n"), std::string::npos) << csvText;
+  EXPECT_NE(csvText.find(";\"'=A1;\"\"x\"\"\";;\r\n"), std::string::npos) << csvText;
+  EXPECT_NE(csvText.find(";1\\x1B[2J;;\r\n"), std::string::npos) << csvText;
+  EXPECT_NE(csvText.find(";1\\02;;\r\n"), std::string::npos) << csvText;
   EXPECT_EQ(csvText.find('\x1B'), std::string::npos);
-  EXPECT_NE(ReadAll(jsonl).find("\"valor\":\"=1+1\"}"), std::string::npos);  // raw in JSON Lines
+  EXPECT_NE(ReadAll(jsonl).find("\"valor\":\"=1+1\","), std::string::npos);  // raw in JSON Lines
 #ifdef VALIDADOR_PYTHON3
   const ProcessResult readBack =
       RunProcess(VALIDADOR_PYTHON3, {VALIDADOR_SOURCE_DIR "/tests/cli/listing_readback.py", jsonl, csv, xlsx,

@@ -12,6 +12,8 @@
 
 #include "support/Delivery.h"
 #include "support/RunProcess.h"
+#include "support/TempDir.h"
+#include "validation/listing/ListingWorkbook.h"
 
 namespace {
 
@@ -139,6 +141,89 @@ TEST_F(OutputFaults, TwoChecksAtOnceLeaveOneWholeManifest) {
   }
 }
 
+// ---- the error listing that cannot be written ----
+
+// A file-size limit stands for a disk that fills: reached by the listing's work files while
+// the check runs, by the workbook's sheet once the rows are written, or by the probe of the
+// listing's folder before anything is read. The fault names the listing (not its folder)
+// with the system's cause, in the program's words only; the old listing stays, no manifest
+// is written and nothing is left beside the listing.
+struct ListingFaultCase {
+  const char* name;
+  const char* listing;
+  std::uint64_t limit;
+  int exitCode;
+  const char* message;  // after "validador-cli: "; "{listing}" and "{folder}" stand for the paths
+};
+
+std::ostream& operator<<(std::ostream& out, const ListingFaultCase& c) { return out << c.name; }
+
+class ListingFault : public OutputFaults, public ::testing::WithParamInterface<ListingFaultCase> {
+ protected:
+  void SetUp() override {
+    // 20 000 statement lines with a wrong date: one row each, some MiB of listing.
+    auto bad = testsupport::ValidRecord(validador::rtE, "001", 1);
+    bad[7] = "31042024";
+    delivery.WriteLines(validador::rtE, std::vector<std::string>(20000, testsupport::Join(bad)));
+    delivery.WriteHeader();
+  }
+  testsupport::TempDir out;
+};
+
+TEST_P(ListingFault, NamesTheListingAndLeavesNothing) {
+  const ListingFaultCase& c = GetParam();
+  if (std::string(c.listing).ends_with(".xlsx") && !validador::WorkbookAvailable()) {
+    GTEST_SKIP() << "built without libxlsxwriter";
+  }
+  const std::string listing = out.Write(c.listing, "old");
+  auto args = CheckArgs();
+  args.insert(args.end(), {"--errors", listing, "--max-errors", "0", "--manifest"});
+  const ProcessResult result = Cli(args, {.stdinText = {}, .fileSizeLimit = c.limit,
+                                          .stdoutTo = StdoutTo::Captured});
+  std::string message = std::string("validador-cli: ") + c.message + "\n";
+  for (const auto& [mark, value] : {std::pair<std::string, std::string>{"{listing}", listing},
+                                    {"{folder}", out.Path().string()}}) {
+    if (const auto at = message.find(mark); at != std::string::npos) message.replace(at, mark.size(), value);
+  }
+  EXPECT_EQ(result.exitCode, c.exitCode);
+  EXPECT_EQ(result.err.substr(0, message.size()), message);
+  EXPECT_EQ(result.err.find("ERROR"), std::string::npos) << result.err;
+  EXPECT_EQ(ReadAll(listing), "old");
+  EXPECT_EQ(NamesIn(out.Path()), std::vector<std::string>{c.listing});
+  EXPECT_FALSE(std::filesystem::exists(Manifest()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Listings, ListingFault,
+    ::testing::Values(
+        ListingFaultCase{"CsvWorkFilesFillTheDisk", "erros.csv", 1 << 20, 2, "{listing}: I/O error 27."},
+        ListingFaultCase{"JsonLinesWorkFilesFillTheDisk", "erros.jsonl", 1 << 20, 2, "{listing}: I/O error 27."},
+        ListingFaultCase{"WorkbookWorkFilesFillTheDisk", "erros.xlsx", 1 << 20, 2, "{listing}: I/O error 27."},
+        ListingFaultCase{"WorkbookSheetFillsTheDisk", "erros.xlsx", 5 << 20, 2, "{listing}: I/O error 27."},
+        ListingFaultCase{"FolderWithoutRoomBeforeTheCheck", "erros.xlsx", 64 << 10, 64,
+                         "--errors: não é possível gravar na pasta {folder}: I/O error 27."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The workbook's work files go beside the listing, whatever TMPDIR says: with an unusable
+// one and the delivery as the current folder, nothing is left in the delivery and nothing
+// in the temporary folder either.
+TEST_F(OutputFaults, TheWorkbooksWorkFilesAreBesideTheListingWhateverTmpdirSays) {
+  if (!validador::WorkbookAvailable()) GTEST_SKIP() << "built without libxlsxwriter";
+  testsupport::TempDir out;
+  const std::vector<std::string> before = NamesIn(delivery.dir.Path());
+  // The command runs in the delivery's folder with TMPDIR naming no folder.
+  std::vector<std::string> args = {"-c", "cd \"$1\" && shift && exec env TMPDIR=/nao/existe \"$@\"", "sh",
+                                   delivery.dir.Path().string(), VALIDADOR_CLI_PATH};
+  const std::vector<std::string> check = CheckArgs();
+  args.insert(args.end(), check.begin(), check.end());
+  args.insert(args.end(), {"--errors", out.File("erros.xlsx")});
+  const ProcessResult result = testsupport::RunProcess("/bin/sh", args);
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(NamesIn(delivery.dir.Path()), before);
+  EXPECT_EQ(NamesIn(out.Path()), std::vector<std::string>{"erros.xlsx"});
+}
+
 // ---- standard output that cannot be written ----
 
 struct StdoutCase {
@@ -146,6 +231,7 @@ struct StdoutCase {
   std::vector<std::string> args;  // "{folder}" and "{file}" stand for the delivery's
   StdoutTo stdoutTo;
   const char* reason;
+  bool withManifest = false;      // the folder has its HASHV.txt (for verify)
 };
 
 std::ostream& operator<<(std::ostream& out, const StdoutCase& c) { return out << c.name; }
@@ -154,6 +240,11 @@ class StdoutFault : public OutputFaults, public ::testing::WithParamInterface<St
 
 TEST_P(StdoutFault, IsAnErrorEndingTheCommand) {
   const StdoutCase& c = GetParam();
+  if (c.withManifest) {
+    ASSERT_EQ(Cli({"check", delivery.dir.Path().string(), "--case", delivery.caso, "--bank",
+                   delivery.bank, "--manifest"}).exitCode, 0);
+  }
+  const std::string manifestBefore = c.withManifest ? ReadAll(Manifest()) : std::string();
   std::vector<std::string> args;
   for (const std::string& arg : c.args) {
     args.push_back(arg == "{folder}" ? delivery.dir.Path().string()
@@ -164,11 +255,16 @@ TEST_P(StdoutFault, IsAnErrorEndingTheCommand) {
                                           .stdoutTo = c.stdoutTo});
   EXPECT_EQ(result.exitCode, 2);
   EXPECT_EQ(result.err, std::string("validador-cli: saída padrão: ") + c.reason + ".\n");
-  EXPECT_FALSE(std::filesystem::exists(Manifest()));
+  if (c.withManifest) {
+    EXPECT_EQ(ReadAll(Manifest()), manifestBefore);
+  } else {
+    EXPECT_FALSE(std::filesystem::exists(Manifest()));
+  }
 }
 
 constexpr const char* kDiskFull = "Disk full";
 constexpr const char* kBrokenPipe = "I/O error 32";  // EPIPE
+constexpr const char* kNoOutput = "I/O error 9";     // EBADF: descriptor 1 closed
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, StdoutFault,
@@ -185,7 +281,14 @@ INSTANTIATE_TEST_SUITE_P(
         StdoutCase{"HashToClosedPipe", {"hash", "{file}"}, StdoutTo::ClosedPipe, kBrokenPipe},
         StdoutCase{"VersionToFullDisk", {"version"}, StdoutTo::DevFull, kDiskFull},
         StdoutCase{"HelpToClosedPipe", {"--help"}, StdoutTo::ClosedPipe, kBrokenPipe},
-        StdoutCase{"SelftestToFullDisk", {"selftest"}, StdoutTo::DevFull, kDiskFull}),
+        StdoutCase{"SelftestToFullDisk", {"selftest"}, StdoutTo::DevFull, kDiskFull},
+        StdoutCase{"VerifyToFullDisk", {"verify", "{folder}"}, StdoutTo::DevFull, kDiskFull, true},
+        StdoutCase{"VerifyToClosedPipe", {"verify", "{folder}"}, StdoutTo::ClosedPipe, kBrokenPipe,
+                   true},
+        StdoutCase{"VerifyWithStdoutClosed", {"verify", "{folder}"}, StdoutTo::Closed, kNoOutput, true},
+        StdoutCase{"CheckWithStdoutClosed",
+                   {"check", "{folder}", "--case", "2024.001", "--bank", "001"},
+                   StdoutTo::Closed, kNoOutput}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

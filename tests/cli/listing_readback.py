@@ -8,8 +8,10 @@ The CSV is read with Python's csv module: no value may start with a formula char
 and each row must be the JSON row as the CSV shows it (controls escaped, an apostrophe
 before a leading formula character). The workbook is unzipped and its sheets' XML read:
 "Erros" must hold the JSON rows, every value a text cell, under a bold frozen header with
-an autofilter and column widths; "Resumo" the JSON summaries; "Entrega" the case, bank,
-algorithm and version. Prints what differs and exits 1; exits 0 when all matches.
+an autofilter and column widths (rows past a sheet's go on to "Erros 2", "Erros 3", ...,
+each with its header); "Resumo" the JSON summaries; "Entrega" the case, bank, algorithm
+and version. Cell texts are read as a spreadsheet reads them: "_xHHHH_" is the character
+HHHH. Prints what differs and exits 1; exits 0 when all matches.
 """
 
 import csv
@@ -22,7 +24,8 @@ import xml.etree.ElementTree as ET
 NS = {"m": "http://schemas.openxmlformats.org/spreadsheetml/2006/main",
       "r": "http://schemas.openxmlformats.org/officeDocument/2006/relationships"}
 REL = "{http://schemas.openxmlformats.org/officeDocument/2006/relationships}id"
-COLUMNS = ["arquivo", "linha", "regra", "coluna", "campo", "mensagem", "valor"]
+COLUMNS = ["arquivo", "linha", "regra", "coluna", "campo", "mensagem", "valor", "esperado",
+           "encontrado"]
 SUMMARY = ["arquivo", "linhas", "linhas_com_erro", "erros", "listados"]
 FORMULA_START = ("=", "+", "-", "@", "\t", "\r")
 
@@ -123,6 +126,28 @@ def padded(rows, width):
     return [row + [""] * (width - len(row)) for row in rows]
 
 
+def check_erros_sheet(book, name, path, shared, styles):
+    """The rows of one "Erros" sheet below its header, after checking how it looks."""
+    erros, read, kinds = read_sheet(book, path, shared)
+    header_style = int(erros.find("m:sheetData/m:row/m:c", NS).get("s", "0"))
+    font = styles.find("m:cellXfs", NS)[header_style].get("fontId", "0")
+    if styles.find("m:fonts", NS)[int(font)].find("m:b", NS) is None:
+        fail("the header of %s is not bold" % name)
+    pane = erros.find("m:sheetViews/m:sheetView/m:pane", NS)
+    if pane is None or pane.get("ySplit") != "1" or pane.get("state") != "frozen":
+        fail("the header of %s is not frozen" % name)
+    if erros.find("m:autoFilter", NS) is None:
+        fail("%s has no autofilter" % name)
+    if len(erros.findall("m:cols/m:col", NS)) != len(COLUMNS):
+        fail("%s has no width for each column" % name)
+    if read[0] != COLUMNS:
+        fail("%s header %r" % (name, read[0]))
+    for number, types in enumerate(kinds[1:], start=2):
+        if any(kind not in ("s", "inlineStr", "str") for kind in types.values()):
+            fail("%s row %d holds a cell that is no text: %r" % (name, number, types))
+    return read[1:]
+
+
 def check_workbook(path, rows, summaries, caso, banco, versao):
     with zipfile.ZipFile(path) as book:
         shared = []
@@ -130,31 +155,18 @@ def check_workbook(path, rows, summaries, caso, banco, versao):
             strings = ET.fromstring(book.read("xl/sharedStrings.xml"))
             shared = ["".join(t.text or "" for t in si.iter("{%s}t" % NS["m"])) for si in strings]
         sheets = sheet_paths(book)
-        if list(sheets) != ["Erros", "Resumo", "Entrega"]:
+        erros_names = ["Erros"] + ["Erros %d" % n for n in range(2, len(sheets) - 1)]
+        if list(sheets) != erros_names + ["Resumo", "Entrega"]:
             fail("sheets %r" % list(sheets))
             return
         styles = ET.fromstring(book.read("xl/styles.xml"))
-        erros, read, kinds = read_sheet(book, sheets["Erros"], shared)
-        header_style = int(erros.find("m:sheetData/m:row/m:c", NS).get("s", "0"))
-        font = styles.find("m:cellXfs", NS)[header_style].get("fontId", "0")
-        if styles.find("m:fonts", NS)[int(font)].find("m:b", NS) is None:
-            fail("the header of Erros is not bold")
-        pane = erros.find("m:sheetViews/m:sheetView/m:pane", NS)
-        if pane is None or pane.get("ySplit") != "1" or pane.get("state") != "frozen":
-            fail("the header of Erros is not frozen")
-        if erros.find("m:autoFilter", NS) is None:
-            fail("Erros has no autofilter")
-        if len(erros.findall("m:cols/m:col", NS)) != len(COLUMNS):
-            fail("Erros has no width for each column")
-        if read[0] != COLUMNS:
-            fail("Erros header %r" % read[0])
-        for number, types in enumerate(kinds[1:], start=2):
-            if any(kind not in ("s", "inlineStr", "str") for kind in types.values()):
-                fail("Erros row %d holds a cell that is no text: %r" % (number, types))
+        read = []
+        for name in erros_names:
+            read += check_erros_sheet(book, name, sheets[name], shared, styles)
         # A cell cannot hold a NUL: it shows "\\0" as the CSV does.
         expected = [[value.replace("\0", "\\0") for value in row] for row in rows]
-        if padded(read[1:], len(COLUMNS)) != expected:
-            fail("Erros rows %r differ from the JSON rows %r" % (read[1:], expected))
+        if padded(read, len(COLUMNS)) != expected:
+            fail("Erros rows %r differ from the JSON rows %r" % (read, expected))
         _, resumo, _ = read_sheet(book, sheets["Resumo"], shared)
         if resumo[0] != SUMMARY or resumo[1:] != summaries:
             fail("Resumo %r differs from the JSON summaries %r" % (resumo, summaries))

@@ -1,5 +1,5 @@
 // The commands on a file system where names differ by letter case alone, as POSIX
-// systems have them (Windows keeps one of "x.txt" and "X.TXT").
+// systems have them (Windows keeps one of "x.txt" and "X.TXT"), and with links.
 
 #include <filesystem>
 #include <optional>
@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/EngineFixture.h"
+#include "base/Errors.h"
 #include "support/TempDir.h"
 
 namespace validador {
@@ -59,6 +60,37 @@ INSTANTIATE_TEST_SUITE_P(
                        "B_CADASTRO_DEPOSITANTES_FAVORECIDOS.txt.A_CADASTRO_AGENCIAS.txt", rtA, rtA},
         ChosenNameCase{"NameWithAPrefix", "", "copia-T_CADASTRO_TITULARES.TXT", rtT, rtT}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// "Resultado" never writes the manifest over a file the check read: a HASHV.txt that is
+// one of the delivery's files (a link, a hard link) ends it naming that file, which stays.
+class ManifestOverInput : public EngineTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ManifestOverInput, IsRefusedNamingTheFile) {
+  const std::string input = delivery.PathOf(rtO);
+  const std::string before = testsupport::ReadAll(input);
+  const std::filesystem::path manifest = delivery.dir.Path() / "HASHV.txt";
+  if (GetParam()) {
+    std::filesystem::create_hard_link(input, manifest);
+  } else {
+    std::filesystem::create_symlink(input, manifest);
+  }
+  carga.AbreArquivos();
+  for (const auto& write : {+[](Carga& c) { return c.GeraManifesto(); },
+                            +[](Carga& c) { return c.GeraManifestoDaVerificacao(); }}) {
+    try {
+      write(carga);
+      ADD_FAILURE() << "the manifest was written";
+    } catch (const EInOutError& error) {
+      EXPECT_EQ(error.Path(), input);
+      EXPECT_STREQ(error.what(), "O HASHV.txt n\xE3o pode substituir um arquivo da entrega");
+    }
+  }
+  EXPECT_EQ(testsupport::ReadAll(input), before);
+  EXPECT_TRUE(GetParam() ? std::filesystem::is_regular_file(manifest) : std::filesystem::is_symlink(manifest));
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, ManifestOverInput, ::testing::Values(true, false),
+                         [](const auto& info) { return std::string(info.param ? "HardLink" : "Link"); });
 
 }  // namespace
 }  // namespace validador

@@ -2,11 +2,13 @@
 
 #include <filesystem>
 #include <functional>
+#include <ostream>
 
 #include "engine/EngineFixture.h"
 #include "base/Errors.h"
 #include "hash/Calchash.h"
 #include "support/TempDir.h"
+#include "support/TextLines.h"
 
 namespace validador {
 namespace {
@@ -274,6 +276,71 @@ TEST_F(CommandsTest, TheGaugeTellsHowTheCheckEnded) {
   carga.AbreArquivo();  // cancelled
   EXPECT_EQ(carga.GaugePos, 0);
 }
+
+// A manifest of nothing would vouch for nothing: a check that found no standard file
+// writes none, whatever stands in the folder; one that found a single file writes its line.
+struct ManifestAfterCase {
+  const char* name;
+  std::function<void(Carga&, RecordingHooks&, testsupport::Delivery&)> check;
+  std::size_t manifestLines;  // 0: no manifest is written
+};
+
+std::ostream& operator<<(std::ostream& out, const ManifestAfterCase& c) { return out << c.name; }
+
+class ManifestAfter : public CommandsTest, public ::testing::WithParamInterface<ManifestAfterCase> {};
+
+TEST_P(ManifestAfter, IsWrittenOnlyForAStandardFileFound) {
+  const std::string old = delivery.dir.Write("HASHV.txt", std::string(32, 'A') + "\r\n");
+  GetParam().check(carga, hooks, delivery);
+  const std::optional<std::string> digest = carga.GeraManifesto().digest;
+  EXPECT_EQ(carga.Verificacao.has_value(), GetParam().manifestLines > 0);
+  if (GetParam().manifestLines == 0) {
+    EXPECT_EQ(digest, std::nullopt);
+    EXPECT_EQ(testsupport::ReadAll(old), std::string(32, 'A') + "\r\n");
+    EXPECT_EQ(carga.GeraManifestoDaVerificacao().digest, std::nullopt);
+    return;
+  }
+  ASSERT_TRUE(digest.has_value());
+  EXPECT_EQ(testsupport::LinesOf(testsupport::ReadAll(old)).size(), GetParam().manifestLines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Checks, ManifestAfter,
+    ::testing::Values(
+        ManifestAfterCase{"NoCheckYet", [](Carga&, RecordingHooks&, testsupport::Delivery&) {}, 0},
+        ManifestAfterCase{"ChosenFileWithoutAStandardName",
+                          [](Carga& carga, RecordingHooks& hooks, testsupport::Delivery& d) {
+                            hooks.chosenFile = d.dir.Write("extrato.txt", "E\t001\r\n");
+                            carga.AbreArquivo();
+                          },
+                          0},
+        ManifestAfterCase{"FolderWithoutStandardFiles",
+                          [](Carga& carga, RecordingHooks&, testsupport::Delivery& d) {
+                            for (const RecordTypeIndex type : kProcessingOrder) d.Remove(type);
+                            carga.AbreArquivos();
+                          },
+                          0},
+        ManifestAfterCase{"AfterLimpaTela",
+                          [](Carga& carga, RecordingHooks&, testsupport::Delivery&) {
+                            carga.AbreArquivos();
+                            carga.LimpaTela();
+                          },
+                          0},
+        ManifestAfterCase{"FolderWithTheIdentificationFileAlone",
+                          [](Carga& carga, RecordingHooks&, testsupport::Delivery& d) {
+                            for (const RecordTypeIndex type : kProcessingOrder) {
+                              if (type != rtI) d.Remove(type);
+                            }
+                            carga.AbreArquivos();
+                          },
+                          1},
+        ManifestAfterCase{"ChosenStandardFile",
+                          [](Carga& carga, RecordingHooks& hooks, testsupport::Delivery& d) {
+                            hooks.chosenFile = d.PathOf(rtE);
+                            carga.AbreArquivo();
+                          },
+                          1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CommandsTest, EmptyDigestsBecomeEmptyLines) {
   carga.Memo2 = {"A", ""};

@@ -241,7 +241,7 @@ class SpooledListing : public ListagemTest, public ::testing::WithParamInterface
  protected:
   std::string Listing(bool onDisk) {
     carga.ListagemPedida = GetParam().maxErrors;
-    if (onDisk) carga.ListagemEmDisco = Carga::ListingOnDisk{GetParam().format, spoolDir.Path().string()};
+    if (onDisk) carga.ListagemEmDisco = Carga::ListingOnDisk{GetParam().format, spoolDir.Path().string(), spoolDir.File("erros")};
     carga.AbreArquivos();
     if (!onDisk) return ListingAs(GetParam().format, carga.Listagem);
     EXPECT_NE(carga.Listagem.Spool(), nullptr);

@@ -123,6 +123,7 @@ ProcessResult RunProcessWith(const std::string& program, const std::vector<std::
     dup2(in, 0);
     dup2(out, 1);
     dup2(errPipe[1], 2);
+    if (options.stdoutTo == StdoutTo::Closed) close(1);
     if (options.fileSizeLimit) {
       const rlimit limit{*options.fileSizeLimit, *options.fileSizeLimit};
       if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(127);

@@ -28,6 +28,7 @@ enum class StdoutTo {
   Captured,    // a pipe read into ProcessResult::out
   DevFull,     // /dev/full: every write fails with "no space left"
   ClosedPipe,  // a pipe whose reading end is closed before the program starts
+  Closed,      // no standard output at all: descriptor 1 is closed (POSIX only)
 };
 
 struct RunOptions {

@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 #ifndef _WIN32
@@ -129,6 +130,8 @@ class TestListagem : public QObject {
   void offeredOnlyAfterACheckThatRanToItsEnd();
   void saveThatCannotBeWrittenIsShown_data();
   void saveThatCannotBeWrittenIsShown();
+  void saveOverAFileOfTheDeliveryIsRefused_data();
+  void saveOverAFileOfTheDeliveryIsRefused();
   void formatOfTheChosenName_data();
   void formatOfTheChosenName();
   void summaryTexts();
@@ -389,6 +392,60 @@ void TestListagem::saveThatCannotBeWrittenIsShown() {
 #ifndef _WIN32
   ::chmod((example.folder / "somente-leitura").c_str(), 0755);
 #endif
+}
+
+void TestListagem::saveOverAFileOfTheDeliveryIsRefused_data() {
+  QTest::addColumn<QString>("save");    // "lista" or "log"
+  QTest::addColumn<QString>("target");  // in the delivery's folder
+  QTest::addColumn<QString>("input");   // the file of the delivery it is
+  QTest::newRow("lista sobre um arquivo da entrega") << "lista" << "A_CADASTRO_AGENCIAS.txt" << "A_CADASTRO_AGENCIAS.txt";
+  QTest::newRow("lista sobre o HASHV.txt") << "lista" << "HASHV.txt" << "HASHV.txt";
+  QTest::newRow("log sobre um arquivo da entrega") << "log" << "E_EXTRATO_BANCARIO.txt" << "E_EXTRATO_BANCARIO.txt";
+#ifndef _WIN32
+  QTest::newRow("lista num link para um arquivo da entrega") << "lista" << "link.csv" << "T_CADASTRO_TITULARES.txt";
+  QTest::newRow("log num link para o HASHV.txt") << "log" << "link.txt" << "HASHV.txt";
+#endif
+}
+
+// Neither the listing nor the log is saved over a file the check read, however it is named:
+// a notice names the file and nothing is written.
+void TestListagem::saveOverAFileOfTheDeliveryIsRefused() {
+  QFETCH(QString, save);
+  QFETCH(QString, target);
+  QFETCH(QString, input);
+  ExampleWithFaults example;
+  const std::string manifest = (example.folder / "HASHV.txt").string();
+  { std::ofstream(manifest, std::ios::binary) << "OLD\r\n"; }
+#ifndef _WIN32
+  if (target.startsWith(QLatin1String("link"))) {
+    std::filesystem::create_symlink(example.folder / input.toStdString(), example.folder / target.toStdString());
+  }
+#endif
+  ShownWindow window;
+  ModalAnswerer answerer;
+  CheckAllFiles(*window, example.Path());
+  const std::string inputPath = (example.folder / input.toStdString()).string();
+  const std::string before = testsupport::ReadAll(inputPath);
+  const QString path = example.Path() + QLatin1Char('/') + target;
+  const std::size_t boxesBefore = answerer.Boxes().size();
+
+  if (save == QLatin1String("lista")) {
+    window->SetListingSaveChooser([&](QWidget*, const QString&) {
+      return std::optional<ListingSaveChoice>(ListingSaveChoice{path, ListingFormat::Csv});
+    });
+    window->SalvarListaDeErros();
+  } else {
+    window->redtResultado->SetSaveChooser([&](QWidget*, const QString&) { return std::optional<QString>(path); });
+    window->redtResultado->SaveLogAs();
+  }
+
+  QCOMPARE(answerer.Boxes().size(), boxesBefore + 1);
+  const uitest::BoxSeen& box = answerer.Boxes().back();
+  QCOMPARE(box.title, save == QLatin1String("lista") ? QStringLiteral("Salvar lista de erros") : QStringLiteral("Salvar log"));
+  QCOMPARE(box.text, QStringLiteral("\"%1\" é um arquivo da entrega: não pode ser substituído.")
+                         .arg(QDir::toNativeSeparators(Q(inputPath))));
+  QCOMPARE(box.icon, QMessageBox::Warning);
+  QCOMPARE(testsupport::ReadAll(inputPath), before);
 }
 
 void TestListagem::formatOfTheChosenName_data() {

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <atomic>
 
 #include "UiSupport.h"
 #include "hash/Calchash.h"
@@ -75,19 +76,22 @@ void Start(TfrmCarga& window, const QString& command) {
   }
 }
 
-// Counts the ticks of a repeating timer that come while a command runs.
+// Counts the ticks of a repeating timer that come while a command runs. The command is
+// held at its first block until a tick has seen it running: on a loaded machine it could
+// otherwise end before the window's thread got a turn, which would tell nothing.
 class TickCounter {
  public:
   explicit TickCounter(TfrmCarga& window) {
+    window.Engine().Pause();
     QObject::connect(&timer_, &QTimer::timeout, &timer_, [this, &window] {
-      if (window.CommandRunning()) ++ticksWhileRunning;
-      if (window.CommandRunning() && window.G->value() > 0) ++ticksWithGaugeMoving;
+      if (!window.CommandRunning()) return;
+      ++ticksWhileRunning;
+      window.Engine().Resume();
     });
     timer_.start(1);
   }
 
   int ticksWhileRunning = 0;
-  int ticksWithGaugeMoving = 0;
 
  private:
   QTimer timer_;
@@ -151,14 +155,20 @@ void TestSegundoPlano::timersFireWhileACommandRuns() {
 void TestSegundoPlano::workRunsOnAnotherThreadAndItsErrorComesBack() {
   QThread* workedOn = nullptr;
   int timerFired = 0;
+  std::atomic<bool> firedMeanwhile{false};
   QTimer timer;
-  QObject::connect(&timer, &QTimer::timeout, [&] { ++timerFired; });
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    ++timerFired;
+    firedMeanwhile = true;
+  });
   timer.start(0);
   bool thrown = false;
   try {
+    // The work goes on until the window's thread has handled a timer (a minute at most),
+    // however long the machine keeps that thread waiting for its turn.
     validador::ui::RunOnWorker([&] {
       workedOn = QThread::currentThread();
-      QThread::msleep(50);
+      for (int waited = 0; !firedMeanwhile && waited < 60000; waited += 5) QThread::msleep(5);
       throw std::runtime_error("falhou");
     });
   } catch (const std::runtime_error& error) {

@@ -146,6 +146,7 @@ class TestListaErros : public QObject {
   void doubleClickShowsTheLineWithTheFieldMarked();
   void lineHtmlMarksOneField_data();
   void lineHtmlMarksOneField();
+  void countRowsCarryTheirNumbers();
   void countsTellWhatTheTableLeavesOut();
   void nothingToShowBeforeACheck();
   void rulesInWordsAndFilesTheCheckNeverReached();
@@ -242,9 +243,9 @@ void TestListaErros::filtersSortsAndCopies() {
                                         QItemSelectionModel::Select | QItemSelectionModel::Rows);
   const QString copied = list.SelectedRowsText();
   QCOMPARE(copied,
-           QStringLiteral("E_EXTRATO_BANCARIO.txt\t7\tcampo\t8\tdata_lancamento\tDia inválido\t31042024\n"
+           QStringLiteral("E_EXTRATO_BANCARIO.txt\t7\tcampo\t8\tdata_lancamento\tDia inválido\t31042024\t\t\n"
                           "O_ORIGEM_DESTINO_RECURSOS.txt\t4\tbanco\t\t\t"
-                          "O nº do banco no arquivo difere do informado; linha: 4     O_origem_destino_recursos\t\n"));
+                          "O nº do banco no arquivo difere do informado; linha: 4     O_origem_destino_recursos\t\t\t\n"));
   QApplication::clipboard()->clear();
   QAction* copy = list.tabela->actions().value(0);
   QVERIFY(copy != nullptr);
@@ -302,6 +303,43 @@ void TestListaErros::lineHtmlMarksOneField() {
   QCOMPARE(html.count(markOpen), marked.isEmpty() ? 0 : 1);
   if (!marked.isEmpty()) QVERIFY2(html.contains(markOpen + marked + QStringLiteral("</span>")), qPrintable(html));
   QCOMPARE(html.count(QStringLiteral("⇥")), line.count(QLatin1Char('\t')));
+}
+
+// The count row and the field-count row show what was declared and what was found, in
+// the table and in the row's detail; the other rows leave both empty.
+void TestListaErros::countRowsCarryTheirNumbers() {
+  ExampleWithFaults example;
+  ShownWindow window;
+  ModalAnswerer answerer;
+  CheckAllFiles(*window, example.Path());
+  window->MostraListaDeErros();
+  TfrmListaErros& list = *window->ListaDeErros();
+  const QAbstractItemModel* model = list.tabela->model();
+  QCOMPARE(model->headerData(ErrorListModel::Esperado, Qt::Horizontal).toString(), QStringLiteral("esperado"));
+  QCOMPARE(model->headerData(ErrorListModel::Encontrado, Qt::Horizontal).toString(), QStringLiteral("encontrado"));
+  const struct {
+    const char* file;
+    const char* expected;
+    const char* found;
+  } rows[] = {{"A_CADASTRO_AGENCIAS.txt", "13", "14"},  // fields of the layout, of line 2
+              {"C_CADASTRO_CONTAS.txt", "5", "4"},     // lines declared, lines found
+              {"E_EXTRATO_BANCARIO.txt", "", ""}};     // a field's fault
+  for (const auto& row : rows) {
+    list.cbArquivo->setCurrentText(QString::fromUtf8(row.file));
+    QCOMPARE(model->rowCount(), 1);
+    QCOMPARE(model->index(0, ErrorListModel::Esperado).data().toString(), QString::fromUtf8(row.expected));
+    QCOMPARE(model->index(0, ErrorListModel::Encontrado).data().toString(), QString::fromUtf8(row.found));
+    list.ShowLineOf(0);
+    const QString detail = list.linhaMostrada->toPlainText();
+    const QString numbers = QStringLiteral("Esperado: %1 · encontrado: %2").arg(row.expected, row.found);
+    QCOMPARE(detail.contains(numbers), *row.expected != '\0');
+    QVERIFY2(!detail.contains(QStringLiteral("Esperado:")) || *row.expected != '\0', qPrintable(detail));
+  }
+  // Sorted as numbers: the rows with none first.
+  list.cbArquivo->setCurrentIndex(0);
+  list.tabela->sortByColumn(ErrorListModel::Encontrado, Qt::DescendingOrder);
+  QCOMPARE(model->index(0, ErrorListModel::Encontrado).data().toString(), QStringLiteral("14"));
+  QCOMPARE(model->index(1, ErrorListModel::Encontrado).data().toString(), QStringLiteral("4"));
 }
 
 void TestListaErros::countsTellWhatTheTableLeavesOut() {

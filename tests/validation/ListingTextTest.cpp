@@ -41,25 +41,28 @@ TEST(ListingText, JsonLinesHasOneObjectALineWithItsKeysInOrder) {
   const std::string cutValue = std::string(200, '9') + "\xE2\x80\xA6";
   EXPECT_EQ(text,
             "{\"arquivo\":\"E_EXTRATO_BANCARIO.txt\",\"linha\":null,\"regra\":\"arquivo\",\"coluna\":null,"
-            "\"campo\":null,\"mensagem\":\"Arquivo Vazio: E_extrato_bancario\",\"valor\":null}\n"
+            "\"campo\":null,\"mensagem\":\"Arquivo Vazio: E_extrato_bancario\",\"valor\":null,"
+            "\"esperado\":null,\"encontrado\":null}\n"
             "{\"arquivo\":\"E_EXTRATO_BANCARIO.txt\",\"linha\":12,\"regra\":\"campo\",\"coluna\":7,"
             "\"campo\":\"descricao_historico\",\"mensagem\":\"Espaços no início / final do campo  "
-            "descricao_historico\",\"valor\":\" a;b \\\"c\\\"\\r\\nd\\\\\\u0001ç\"}\n"
+            "descricao_historico\",\"valor\":\" a;b \\\"c\\\"\\r\\nd\\\\\\u0001ç\","
+            "\"esperado\":null,\"encontrado\":null}\n"
             "{\"arquivo\":\"E_EXTRATO_BANCARIO.txt\",\"linha\":13,\"regra\":\"campo\",\"coluna\":4,"
-            "\"campo\":\"num_conta\",\"mensagem\":\"m\",\"valor\":\"" + cutValue + "\"}\n"
+            "\"campo\":\"num_conta\",\"mensagem\":\"m\",\"valor\":\"" + cutValue + "\","
+            "\"esperado\":null,\"encontrado\":null}\n"
             "{\"arquivo\":\"E_EXTRATO_BANCARIO.txt\",\"linha\":null,\"regra\":\"resumo\",\"coluna\":null,"
-            "\"campo\":null,\"mensagem\":null,\"valor\":null,\"linhas\":20,\"linhas_com_erro\":2,"
+            "\"campo\":null,\"mensagem\":null,\"valor\":null,\"esperado\":null,\"encontrado\":null,\"linhas\":20,\"linhas_com_erro\":2,"
             "\"erros\":3,\"listados\":3}\n");
 }
 
 TEST(ListingText, CsvOpensInASpreadsheetSetToPortuguese) {
   const std::string text = ListingAsCsv(Sample());
   EXPECT_EQ(text,
-            "\xEF\xBB\xBF" "arquivo;linha;regra;coluna;campo;mensagem;valor\r\n"
-            "E_EXTRATO_BANCARIO.txt;;arquivo;;;Arquivo Vazio: E_extrato_bancario;\r\n"
+            "\xEF\xBB\xBF" "arquivo;linha;regra;coluna;campo;mensagem;valor;esperado;encontrado\r\n"
+            "E_EXTRATO_BANCARIO.txt;;arquivo;;;Arquivo Vazio: E_extrato_bancario;;;\r\n"
             "E_EXTRATO_BANCARIO.txt;12;campo;7;descricao_historico;Espaços no início / final do campo  "
-            "descricao_historico;\" a;b \"\"c\"\"\r\nd\\\\x01ç\"\r\n"
-            "E_EXTRATO_BANCARIO.txt;13;campo;4;num_conta;m;" + std::string(200, '9') + "\xE2\x80\xA6\r\n");
+            "descricao_historico;\" a;b \"\"c\"\"\r\nd\\\\x01ç\";;\r\n"
+            "E_EXTRATO_BANCARIO.txt;13;campo;4;num_conta;m;" + std::string(200, '9') + "\xE2\x80\xA6;;\r\n");
 }
 
 struct CsvValueCase {
@@ -89,7 +92,7 @@ std::string CsvOfValue(const std::string& value, const std::string& mensagem = "
 }
 
 TEST_P(CsvValue, ShowsInASpreadsheetAsTheTextItIs) {
-  EXPECT_EQ(CsvOfValue(GetParam().value), "m;" + GetParam().csvField + "\r\n");
+  EXPECT_EQ(CsvOfValue(GetParam().value), "m;" + GetParam().csvField + ";;\r\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -113,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ListingText, EveryCsvFieldIsGuardedNotOnlyTheValue) {
-  EXPECT_EQ(CsvOfValue("v", "-m\x1B"), "'-m\\x1B;v\r\n");
+  EXPECT_EQ(CsvOfValue("v", "-m\x1B"), "'-m\\x1B;v;;\r\n");
 }
 
 TEST(ListingText, JsonLinesKeepTheRawValue) {
@@ -125,7 +128,35 @@ TEST(ListingText, JsonLinesKeepTheRawValue) {
   GuardaValor(row, "=1+1");
   listing.Add(row);
   const std::string text = ListingAsJsonLines(listing);
-  EXPECT_NE(text.find("\"mensagem\":\"=m\",\"valor\":\"=1+1\"}"), std::string::npos) << text;
+  EXPECT_NE(text.find("\"mensagem\":\"=m\",\"valor\":\"=1+1\","), std::string::npos) << text;
+}
+
+// A count row and a field-count row carry what was declared and what was found (0 is a
+// number like any other); the other rows leave both empty.
+TEST(ListingText, CountRowsCarryTheirNumbers) {
+  ErrorListing listing(0);
+  listing.BeginFile("C_CADASTRO_CONTAS.txt");
+  ListingRow count;
+  count.mensagem = "m";
+  count.esperado = 3;
+  count.encontrado = 0;
+  listing.Add(count);
+  ListingRow fields;
+  fields.linha = 5;
+  fields.regra = Regra::Campos;
+  fields.mensagem = "n";
+  fields.esperado = 8;
+  fields.encontrado = 40;
+  listing.Add(fields);
+  EXPECT_EQ(ListingAsCsv(listing),
+            "\xEF\xBB\xBF" "arquivo;linha;regra;coluna;campo;mensagem;valor;esperado;encontrado\r\n"
+            "C_CADASTRO_CONTAS.txt;;arquivo;;;m;;3;0\r\n"
+            "C_CADASTRO_CONTAS.txt;5;campos;;;n;;8;40\r\n");
+  const std::string jsonl = ListingAsJsonLines(listing);
+  EXPECT_NE(jsonl.find("\"mensagem\":\"m\",\"valor\":null,\"esperado\":3,\"encontrado\":0}\n"), std::string::npos)
+      << jsonl;
+  EXPECT_NE(jsonl.find("\"mensagem\":\"n\",\"valor\":null,\"esperado\":8,\"encontrado\":40}\n"), std::string::npos)
+      << jsonl;
 }
 
 TEST(ListingText, TheFormatFollowsTheFileName) {

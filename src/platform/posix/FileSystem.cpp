@@ -5,9 +5,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <filesystem>
+#include <vector>
 
 #include "base/Errors.h"
 #include "platform/Paths.h"
@@ -56,18 +58,26 @@ std::string AbsolutePath(const std::string& path) {
   return error ? path : absolute.string();
 }
 
-void CheckCanCreateFileIn(const std::string& folder) {
+void CheckCanCreateFileIn(const std::string& folder, std::size_t bytes) {
   static std::atomic<unsigned> next{0};
-  if (!IsDirectory(folder)) {
-    struct stat status {};
-    throw EInOutError::FromErrno(::stat(folder.c_str(), &status) == 0 ? ENOTDIR : ENOENT, folder);
-  }
+  struct stat status {};
+  if (::stat(folder.c_str(), &status) != 0) throw EInOutError::FromErrno(errno, folder);
+  if (!S_ISDIR(status.st_mode)) throw EInOutError::NotAFolder(ENOTDIR, folder);
   const std::string probe = JoinedPath(folder, ".validador-" + std::to_string(::getpid()) + "." +
                                                    std::to_string(next++) + ".tmp");
   const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
   if (fd < 0) throw EInOutError::FromErrno(errno, folder);
-  ::close(fd);
   ::unlink(probe.c_str());
+  const std::vector<char> zeros(std::min<std::size_t>(bytes, std::size_t{1} << 16), '\0');
+  int error = 0;
+  for (std::size_t left = bytes; left > 0 && error == 0;) {
+    const ssize_t written = ::write(fd, zeros.data(), std::min(left, zeros.size()));
+    if (written < 0 && errno != EINTR) error = errno;
+    if (written > 0) left -= static_cast<std::size_t>(written);
+  }
+  if (error == 0 && bytes > 0 && ::fsync(fd) != 0) error = errno;
+  ::close(fd);
+  if (error != 0) throw EInOutError::FromErrno(error, folder);
 }
 
 }  // namespace validador::platform

@@ -141,9 +141,12 @@ class TemporaryFile {
     return fd_ >= 0;
   }
 
+  // The name under which the open file is reached while its descriptor is open.
+  std::string ProcName() const { return "/proc/self/fd/" + std::to_string(fd_); }
+
   // Gives the unnamed file a name beside the target; false where the system cannot.
   bool Name(const std::string& candidate) {
-    const std::string self = "/proc/self/fd/" + std::to_string(fd_);
+    const std::string self = ProcName();
     Hold(candidate);
     if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, candidate.c_str(), AT_SYMLINK_FOLLOW) != 0) {
       Unhold();
@@ -234,6 +237,31 @@ void ReplaceFileWith(const std::string& path, const ByteProducer& produce) {
     if (unnamed && !temporary.Name(TemporaryPath(path))) {
       temporary.OpenNamed(TemporaryPath(path));  // no way to name it: write a named one
       produce(writeAll);
+      if (::fsync(temporary.Descriptor()) != 0) throw SystemFailure{errno};
+    }
+    temporary.Close();
+    if (::rename(temporary.NameGiven().c_str(), path.c_str()) != 0) throw SystemFailure{errno};
+    temporary.Release();
+  } catch (const SystemFailure& failure) {
+    throw EInOutError::FromErrno(failure.error, path);
+  }
+  SyncFolder(folder);
+}
+
+// The unnamed file is reached by its name under /proc (where the system has one) for as
+// long as its descriptor is open.
+void ReplaceFileThroughName(const std::string& path, const NamedWriter& write) {
+  const std::string folder = FolderOf(path);
+  try {
+    TemporaryFile temporary;
+    const bool unnamed = temporary.OpenUnnamed(folder) && ::access(temporary.ProcName().c_str(), W_OK) == 0;
+    if (!unnamed) temporary.OpenNamed(TemporaryPath(path));
+    write(unnamed ? temporary.ProcName() : temporary.NameGiven());
+    if (::fsync(temporary.Descriptor()) != 0) throw SystemFailure{errno};
+    RunAfterWriteHook();
+    if (unnamed && !temporary.Name(TemporaryPath(path))) {
+      temporary.OpenNamed(TemporaryPath(path));  // no way to name it: write a named one
+      write(temporary.NameGiven());
       if (::fsync(temporary.Descriptor()) != 0) throw SystemFailure{errno};
     }
     temporary.Close();

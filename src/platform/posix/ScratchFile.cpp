@@ -29,13 +29,14 @@ int OpenNamedAndForget(const std::string& folder) {
 
 }  // namespace
 
-ScratchFile::ScratchFile(const std::string& folder) : folder_(folder) {
+ScratchFile::ScratchFile(const std::string& folder, std::string errorsName)
+    : errorsName_(errorsName.empty() ? folder : std::move(errorsName)) {
   int fd = -1;
 #ifdef O_TMPFILE
   fd = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
 #endif
   if (fd < 0) fd = OpenNamedAndForget(folder);
-  if (fd < 0) throw EInOutError::FromErrno(errno, folder);
+  if (fd < 0) throw EInOutError::FromErrno(errno, errorsName_);
   handle_ = fd;
   buffer_.reserve(kBufferSize);
 }
@@ -60,7 +61,7 @@ void ScratchFile::Flush() {
                                      static_cast<off_t>(onDisk_));
     if (written < 0) {
       if (errno == EINTR) continue;
-      throw EInOutError::FromErrno(errno, folder_);
+      throw EInOutError::FromErrno(errno, errorsName_);
     }
     rest.remove_prefix(static_cast<std::size_t>(written));
     onDisk_ += static_cast<std::uint64_t>(written);
@@ -70,7 +71,7 @@ void ScratchFile::Flush() {
 
 void ScratchFile::Clear() {
   buffer_.clear();
-  if (::ftruncate(Descriptor(handle_), 0) != 0) throw EInOutError::FromErrno(errno, folder_);
+  if (::ftruncate(Descriptor(handle_), 0) != 0) throw EInOutError::FromErrno(errno, errorsName_);
   size_ = 0;
   onDisk_ = 0;
 }
@@ -83,8 +84,8 @@ void ScratchFile::Read(std::uint64_t from, std::uint64_t to,
     const std::size_t wanted = static_cast<std::size_t>(std::min<std::uint64_t>(to - from, piece.size()));
     const ssize_t got = ::pread(Descriptor(handle_), piece.data(), wanted, static_cast<off_t>(from));
     if (got < 0 && errno == EINTR) continue;
-    if (got < 0) throw EInOutError::FromErrno(errno, folder_);
-    if (got == 0) throw EInOutError::FromErrno(EIO, folder_);  // shorter than written
+    if (got < 0) throw EInOutError::FromErrno(errno, errorsName_);
+    if (got == 0) throw EInOutError::FromErrno(EIO, errorsName_);  // shorter than written
     take(std::string_view(piece.data(), static_cast<std::size_t>(got)));
     from += static_cast<std::uint64_t>(got);
   }

@@ -25,6 +25,11 @@ class UniqueHandle {
     handle_ = INVALID_HANDLE_VALUE;
     return handle;
   }
+  // Closes the handle held, if any, and holds `handle`.
+  void Reset(HANDLE handle) {
+    Close();
+    handle_ = handle;
+  }
   // Closes now; false when the system reports a failure.
   bool Close() {
     if (!Valid()) return true;

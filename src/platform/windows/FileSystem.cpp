@@ -2,7 +2,9 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <atomic>
+#include <vector>
 
 #include "platform/Paths.h"
 #include "platform/windows/FileHandle.h"
@@ -83,15 +85,26 @@ std::string AbsolutePath(const std::string& path) {
 }
 
 // The probe is created new and goes when its handle closes.
-void CheckCanCreateFileIn(const std::string& folder) {
+void CheckCanCreateFileIn(const std::string& folder, std::size_t bytes) {
   static std::atomic<unsigned> next{0};
-  if (!IsDirectory(folder)) throw IoErrorOf(ERROR_PATH_NOT_FOUND, folder);
+  const DWORD attributes = ::GetFileAttributesW(WideOf(folder).c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) throw LastIoError(folder);
+  if ((attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
+    throw EInOutError::NotAFolder(ERROR_DIRECTORY, folder);
+  }
   const std::string probe = JoinedPath(folder, ".validador-" + std::to_string(::GetCurrentProcessId()) +
                                                    "." + std::to_string(next++) + ".tmp");
-  const HANDLE handle = ::CreateFileW(WideOf(probe).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                      FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
-  if (handle == INVALID_HANDLE_VALUE) throw LastIoError(folder);
-  ::CloseHandle(handle);
+  const UniqueHandle file(::CreateFileW(WideOf(probe).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                        FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr));
+  if (!file.Valid()) throw LastIoError(folder);
+  const std::vector<char> zeros(std::min<std::size_t>(bytes, std::size_t{1} << 16), '\0');
+  for (std::size_t left = bytes; left > 0;) {
+    DWORD written = 0;
+    const auto piece = static_cast<DWORD>(std::min(left, zeros.size()));
+    if (!::WriteFile(file.Get(), zeros.data(), piece, &written, nullptr)) throw LastIoError(folder);
+    left -= written;
+  }
+  if (bytes > 0 && !::FlushFileBuffers(file.Get())) throw LastIoError(folder);
 }
 
 }  // namespace validador::platform

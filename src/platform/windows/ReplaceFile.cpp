@@ -99,6 +99,14 @@ class TemporaryFile {
 
   HANDLE Handle() const { return file_.Get(); }
 
+  // Lets a writer that opens the file by its name have it, then takes it back to flush it.
+  void Lend() { Close(); }
+  void TakeBack() {
+    file_.Reset(::CreateFileW(widePath_.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file_.Valid()) throw SystemFailure{::GetLastError()};
+  }
+
   void Close() {
     if (!file_.Close()) throw SystemFailure{::GetLastError()};
   }
@@ -151,6 +159,22 @@ void ReplaceFileWith(const std::string& path, const ByteProducer& produce) {
   try {
     TemporaryFile temporary(TemporaryPath(path));
     produce([&temporary](std::string_view bytes) { WriteAll(temporary.Handle(), bytes); });
+    if (!::FlushFileBuffers(temporary.Handle())) throw SystemFailure{::GetLastError()};
+    RunAfterWriteHook();
+    temporary.Close();
+    temporary.RenameOver(path);
+  } catch (const SystemFailure& failure) {
+    throw IoErrorOf(failure.error, path);
+  }
+}
+
+void ReplaceFileThroughName(const std::string& path, const NamedWriter& write) {
+  try {
+    const std::string workName = TemporaryPath(path);
+    TemporaryFile temporary(workName);
+    temporary.Lend();
+    write(workName);
+    temporary.TakeBack();
     if (!::FlushFileBuffers(temporary.Handle())) throw SystemFailure{::GetLastError()};
     RunAfterWriteHook();
     temporary.Close();

@@ -26,7 +26,8 @@ OVERLAPPED At(std::uint64_t offset) {
 }  // namespace
 
 // Deleted by the system when its handle closes, also when the process is ended.
-ScratchFile::ScratchFile(const std::string& folder) : folder_(folder) {
+ScratchFile::ScratchFile(const std::string& folder, std::string errorsName)
+    : errorsName_(errorsName.empty() ? folder : std::move(errorsName)) {
   static std::atomic<unsigned> counter{0};
   const std::string path = JoinedPath(folder, ".validador." + std::to_string(::GetCurrentProcessId()) +
                                                   "." + std::to_string(counter.fetch_add(1)) + ".spool");
@@ -34,7 +35,7 @@ ScratchFile::ScratchFile(const std::string& folder) : folder_(folder) {
                                     CREATE_NEW,
                                     FILE_ATTRIBUTE_TEMPORARY | FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE,
                                     nullptr);
-  if (file == INVALID_HANDLE_VALUE) throw LastIoError(folder);
+  if (file == INVALID_HANDLE_VALUE) throw LastIoError(errorsName_);
   handle_ = reinterpret_cast<std::intptr_t>(file);
   buffer_.reserve(kBufferSize);
 }
@@ -58,7 +59,7 @@ void ScratchFile::Flush() {
     OVERLAPPED position = At(onDisk_);
     DWORD written = 0;
     const DWORD piece = static_cast<DWORD>(std::min<std::size_t>(rest.size(), kBufferSize));
-    if (!::WriteFile(HandleOf(handle_), rest.data(), piece, &written, &position)) throw LastIoError(folder_);
+    if (!::WriteFile(HandleOf(handle_), rest.data(), piece, &written, &position)) throw LastIoError(errorsName_);
     rest.remove_prefix(written);
     onDisk_ += written;
   }
@@ -70,7 +71,7 @@ void ScratchFile::Clear() {
   LARGE_INTEGER start{};
   if (!::SetFilePointerEx(HandleOf(handle_), start, nullptr, FILE_BEGIN) ||
       !::SetEndOfFile(HandleOf(handle_))) {
-    throw LastIoError(folder_);
+    throw LastIoError(errorsName_);
   }
   size_ = 0;
   onDisk_ = 0;
@@ -84,8 +85,8 @@ void ScratchFile::Read(std::uint64_t from, std::uint64_t to,
     const auto wanted = static_cast<DWORD>(std::min<std::uint64_t>(to - from, piece.size()));
     OVERLAPPED position = At(from);
     DWORD got = 0;
-    if (!::ReadFile(HandleOf(handle_), piece.data(), wanted, &got, &position)) throw LastIoError(folder_);
-    if (got == 0) throw IoErrorOf(ERROR_HANDLE_EOF, folder_);
+    if (!::ReadFile(HandleOf(handle_), piece.data(), wanted, &got, &position)) throw LastIoError(errorsName_);
+    if (got == 0) throw IoErrorOf(ERROR_HANDLE_EOF, errorsName_);
     take(std::string_view(piece.data(), got));
     from += got;
   }

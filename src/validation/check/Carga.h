@@ -140,10 +140,12 @@ class Carga : public TComponent, private HashNotifier {
   // this many rows a file (0: all). Unset: no listing.
   std::optional<std::int64_t> ListagemPedida;
   // Set by the shell with the listing: its rows go to disk as they are found, in this
-  // format, in files of their own in this folder (the listing's), not to memory.
+  // format, in files of their own in this folder (the listing's), not to memory. Errors
+  // of those files name `path`, the listing's own.
   struct ListingOnDisk {
     ListingFormat format;
     std::string folder;
+    std::string path;
   };
   std::optional<ListingOnDisk> ListagemEmDisco;
   ErrorListing Listagem;  // the last command's, emptied by "Limpa Tela"

@@ -30,6 +30,14 @@ ListingRow WholeFileRow(Regra regra, std::string mensagem) {
   return row;
 }
 
+// A row about a number the file does not hold: what was wanted and what was found.
+ListingRow CountRow(std::string mensagem, std::int64_t esperado, std::int64_t encontrado) {
+  ListingRow row = WholeFileRow(Regra::Arquivo, std::move(mensagem));
+  row.esperado = esperado;
+  row.encontrado = encontrado;
+  return row;
+}
+
 // The rows about the whole file, in the listing's order: header, empty file, count, encoding.
 std::vector<ListingRow> WholeFileRows(const FileVerdict& verdict) {
   const std::string_view tabela = LayoutCatalogue::Instance().NomeTabela(verdict.type);
@@ -38,14 +46,16 @@ std::vector<ListingRow> WholeFileRows(const FileVerdict& verdict) {
     rows.push_back(WholeFileRow(Regra::Arquivo, MissingFileText(verdict)));
     return rows;
   }
-  if (!verdict.header.fieldCountRight) rows.push_back(WholeFileRow(Regra::Arquivo, texts::HeaderFieldCount()));
+  if (!verdict.header.fieldCountRight) {
+    rows.push_back(CountRow(texts::HeaderFieldCount(), kHeaderFields, verdict.header.fields));
+  }
   if (!verdict.header.caseRight) rows.push_back(WholeFileRow(Regra::Arquivo, texts::HeaderWrongCase()));
   if (!verdict.header.bankRight) rows.push_back(WholeFileRow(Regra::Arquivo, texts::HeaderWrongBank()));
   if (verdict.empty) rows.push_back(WholeFileRow(Regra::Arquivo, texts::FileEmpty(tabela)));
   if (verdict.count == CountCheck::Unverified) {
     rows.push_back(WholeFileRow(Regra::Arquivo, texts::CountNotVerified(tabela)));
   } else if (verdict.count == CountCheck::Differs) {
-    rows.push_back(WholeFileRow(Regra::Arquivo, texts::CountDiffers(tabela)));
+    rows.push_back(CountRow(texts::CountDiffers(tabela), StrToInt64(verdict.declaredCount), verdict.lines));
   }
   if (verdict.looksUtf8) rows.push_back(WholeFileRow(Regra::Codificacao, texts::LooksUtf8()));
   if (verdict.bytesAfterEndOfText.value_or(0) != 0) {
@@ -90,6 +100,7 @@ HeaderVerdict JudgeHeader(const FirstLine& header, std::string_view typedCase,
                           std::string_view typedBank) {
   HeaderVerdict verdict;
   verdict.judged = true;
+  verdict.fields = header.fields;
   TRetorno fields;
   if (SeparaCampos(header.text, rtI, fields) != kHeaderFields) {
     verdict.fieldCountRight = false;

@@ -21,6 +21,7 @@ namespace validador {
 struct HeaderVerdict {
   bool judged = false;          // false for every other file
   bool fieldCountRight = true;  // the header line has its 16 fields
+  std::int64_t fields = 0;      // the fields it has
   bool caseRight = true;        // its case number is the typed one (and was kept whole)
   bool bankRight = true;        // its bank number is the typed one (and was kept whole)
 

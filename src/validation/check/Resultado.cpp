@@ -2,9 +2,11 @@
 
 #include "hash/Calchash.h"
 #include "platform/ReplaceFile.h"
+#include "validation/check/CheckInputs.h"
 #include "validation/manifest/Manifesto.h"
 
 namespace validador {
+
 // The manifest replaces the old one whole or not at all; its digest is taken from the
 // bytes just written, which are the file's, with the algorithm the listed digests were
 // made with.
@@ -29,9 +31,11 @@ ManifestoGravado Resultado::GeraManifestoDaVerificacao() {
 
 ManifestoGravado Resultado::ManifestoNaPasta(const std::string& folder) {
   if (!carga_.Verificacao) return {std::nullopt, carga_.MotivoSemVerificacao};
+  const std::string manifest = FindManifest(folder).path;
+  RecusaManifestoNoLugarDeEntrada(manifest, carga_);
   carga_.PastaSelecionada = folder;
   carga_.AnnounceState();
-  return {GravaManifesto(FindManifest(carga_.PastaSelecionada).path), SemVerificacao::NadaVerificado};
+  return {GravaManifesto(manifest), SemVerificacao::NadaVerificado};
 }
 
 ManifestoGravado Carga::GeraManifesto() { return Resultado(*this).GeraManifesto(); }

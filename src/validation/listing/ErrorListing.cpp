@@ -42,6 +42,9 @@ void ErrorListing::Add(ListingRow row) {
 }
 
 void ErrorListing::AddLineRow(ListingRow row) {
+  // More of a file's line rows than the cap can never be kept, whatever its own rows.
+  const std::int64_t waiting = spool_ ? lineRowsSpooled_ : static_cast<std::int64_t>(lineRows_.size());
+  if (maxErrors_ > 0 && waiting >= maxErrors_) return;
   if (spool_) {
     spool_->LineRow(files_.back().arquivo, row);
     ++lineRowsSpooled_;
@@ -56,6 +59,7 @@ void ErrorListing::EndFile() {
   const std::int64_t waiting = spool_ ? lineRowsSpooled_ : static_cast<std::int64_t>(lineRows_.size());
   const std::int64_t kept = room < 0 ? waiting : std::min(waiting, room);
   keptInFile_ += kept;
+  file.listados = keptInFile_;
   if (spool_) {
     spool_->EndFile(file, kept, keptInFile_);
   } else {

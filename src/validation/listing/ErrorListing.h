@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,11 @@ struct ListingRow {
   std::string mensagem;    // Windows-1252
   std::string valor;       // Campo: the value, Windows-1252, cut to kValueCharacters
   bool valorCortado = false;
+  // The numbers a count row and a field-count row are about: the count the identification
+  // file declared and the lines found; the fields of the layout and the fields found.
+  // Unset for the other rows.
+  std::optional<std::int64_t> esperado;
+  std::optional<std::int64_t> encontrado;
 
   static constexpr std::size_t kValueCharacters = 200;
 };
@@ -45,6 +51,7 @@ struct FileListing {
   std::int64_t linhas = 0;        // lines in the file
   std::int64_t linhasComErro = 0; // lines with at least one row
   std::int64_t erros = 0;         // every row of the file, also past the cap
+  std::int64_t listados = 0;      // the rows kept (in `rows`, or on disk), once the file ends
   bool ausente = false;           // the file is not in the folder: nothing was read
   bool foraDoLog = false;         // the check never reached it: only the listing read it
 };

@@ -6,8 +6,10 @@
 
 #include "ProgramVersion.h"
 #include "base/Cp1252.h"
+#include "platform/Paths.h"
 #include "platform/ReplaceFile.h"
 #include "validation/check/Carga.h"
+#include "validation/listing/ListingSpool.h"
 
 namespace validador {
 namespace {
@@ -42,11 +44,40 @@ ListingDelivery EntregaDaCarga(const Carga& carga) {
   return delivery;
 }
 
-void WriteListingFile(const std::string& path, ListingFormat format, const ErrorListing& listing,
-                      const ListingDelivery& delivery) {
-  const std::string bytes = format == ListingFormat::Workbook ? ListingAsWorkbook(listing, delivery)
-                                                              : ListingAs(format, listing);
-  platform::ReplaceFileContents(path, bytes);
+namespace {
+
+// The rows of a listing held in memory, file by file.
+ListingRows RowsInMemory(const ErrorListing& listing) {
+  return [&listing](const ListingRowTaker& take) {
+    for (const FileListing& file : listing.Files()) {
+      for (const ListingRow& row : file.rows) take(file.arquivo, row);
+    }
+  };
+}
+
+ListingRows RowsOfSpool(ListingSpool& spool) {
+  return [&spool](const ListingRowTaker& take) { spool.ForEachRow(take); };
+}
+
+}  // namespace
+
+ListingWritten WriteListingFile(const std::string& path, ListingFormat format, const ErrorListing& listing,
+                                const ListingDelivery& delivery) {
+  ListingSpool* spool = listing.Spool();
+  ListingWritten written;
+  if (format == ListingFormat::Workbook) {
+    const ListingRows rows = spool != nullptr ? RowsOfSpool(*spool) : RowsInMemory(listing);
+    platform::ReplaceFileThroughName(path, [&](const std::string& workName) {
+      written.workbook = WriteWorkbook(workName, platform::FolderOf(path), path, rows, listing.Files(), delivery);
+    });
+  } else if (spool != nullptr) {
+    platform::ReplaceFileWith(path, [spool](const std::function<void(std::string_view)>& write) {
+      spool->Produce(write);
+    });
+  } else {
+    platform::ReplaceFileContents(path, ListingAs(format, listing));
+  }
+  return written;
 }
 
 }  // namespace validador

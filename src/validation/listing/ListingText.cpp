@@ -6,6 +6,7 @@
 
 #include "base/Cp1252.h"
 #include "base/Utf8.h"
+#include "validation/listing/ListingRecord.h"
 
 namespace validador {
 namespace {
@@ -42,6 +43,10 @@ void AppendJsonMember(std::string& out, std::string_view key) {
   out += "\":";
 }
 
+std::string NumberOrNull(const std::optional<std::int64_t>& number) {
+  return number ? std::to_string(*number) : "null";
+}
+
 void AppendJsonRow(std::string& out, std::string_view arquivo, const ListingRow& row) {
   out += '{';
   AppendJsonMember(out, "arquivo");
@@ -59,6 +64,10 @@ void AppendJsonRow(std::string& out, std::string_view arquivo, const ListingRow&
   AppendJsonString(out, Cp1252ToUtf8(row.mensagem));
   AppendJsonMember(out, "valor");
   if (isField) AppendJsonString(out, ListingValueText(row)); else out += "null";
+  AppendJsonMember(out, "esperado");
+  out += NumberOrNull(row.esperado);
+  AppendJsonMember(out, "encontrado");
+  out += NumberOrNull(row.encontrado);
   out += "}\n";
 }
 
@@ -67,7 +76,7 @@ void AppendJsonSummary(std::string& out, const FileListing& file, std::int64_t l
   AppendJsonMember(out, "arquivo");
   AppendJsonString(out, ValidUtf8(file.arquivo));
   out += ",\"linha\":null,\"regra\":\"resumo\",\"coluna\":null,\"campo\":null,"
-         "\"mensagem\":null,\"valor\":null";
+         "\"mensagem\":null,\"valor\":null,\"esperado\":null,\"encontrado\":null";
   AppendJsonMember(out, "linhas");
   out += std::to_string(file.linhas);
   AppendJsonMember(out, "linhas_com_erro");
@@ -137,6 +146,10 @@ void AppendCsvRow(std::string& out, std::string_view arquivo, const ListingRow& 
   AppendCsvField(out, Cp1252ToUtf8(row.mensagem));
   out += ';';
   if (isField) AppendCsvField(out, ListingValueText(row));
+  out += ';';
+  if (row.esperado) out += std::to_string(*row.esperado);
+  out += ';';
+  if (row.encontrado) out += std::to_string(*row.encontrado);
   out += "\r\n";
 }
 
@@ -180,16 +193,16 @@ std::optional<ListingFormat> ListingFormatOf(std::string_view fileName) {
 }
 
 std::string ListingHeader(ListingFormat format) {
-  if (format == ListingFormat::JsonLines) return {};
-  return "\xEF\xBB\xBF" "arquivo;linha;regra;coluna;campo;mensagem;valor\r\n";
+  if (format != ListingFormat::Csv) return {};
+  return "\xEF\xBB\xBF" "arquivo;linha;regra;coluna;campo;mensagem;valor;esperado;encontrado\r\n";
 }
 
 void AppendListingRow(ListingFormat format, std::string& out, std::string_view arquivo,
                       const ListingRow& row) {
-  if (format == ListingFormat::Csv) {
-    AppendCsvRow(out, arquivo, row);
-  } else {
-    AppendJsonRow(out, arquivo, row);
+  switch (format) {
+    case ListingFormat::Csv: return AppendCsvRow(out, arquivo, row);
+    case ListingFormat::JsonLines: return AppendJsonRow(out, arquivo, row);
+    case ListingFormat::Workbook: return AppendListingRecord(out, arquivo, row);
   }
 }
 

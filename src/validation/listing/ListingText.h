@@ -37,7 +37,8 @@ std::string ListingAs(ListingFormat format, const ErrorListing& listing);
 
 // The pieces of a listing written as it grows: what comes before the rows (CSV: the
 // byte-order mark and the header line), one row, and a file's summary after its rows
-// (JSON Lines only) with `listed` rows listed.
+// (JSON Lines only) with `listed` rows listed. A workbook's rows are gathered as records
+// (ListingRecord.h) and its header and summaries written with them at the end.
 std::string ListingHeader(ListingFormat format);
 void AppendListingRow(ListingFormat format, std::string& out, std::string_view arquivo,
                       const ListingRow& row);

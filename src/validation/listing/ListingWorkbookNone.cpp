@@ -6,7 +6,10 @@ namespace validador {
 
 bool WorkbookAvailable() { return false; }
 
-std::string ListingAsWorkbook(const ErrorListing&, const ListingDelivery&) {
+void SetSheetRowsForTests(std::int64_t) {}
+
+WorkbookWritten WriteWorkbook(const std::string&, const std::string&, const std::string&, const ListingRows&,
+                              const std::vector<FileListing>&, const ListingDelivery&) {
   throw Exception("Planilha indispon\xEDvel: o programa foi compilado sem a libxlsxwriter");
 }
 

@@ -22,6 +22,7 @@ std::optional<std::int64_t> ContaLinhasDoManifesto(const std::string& path) {
       } else if (byte != '\r' && byte != ' ' && byte != '\t') {
         lineHoldsSomething = true;
       }
+      if (lines > kManifestLinesMost) return lines;
     }
   }
   return lineHoldsSomething ? lines + 1 : lines;

@@ -2,6 +2,7 @@
 // Joins the findings of a file's blocks, judged apart, in file order: the line that
 // crosses from one block into the next is gathered from its pieces and judged here.
 
+#include <cstdint>
 #include <functional>
 
 #include "validation/scan/BlockVerdict.h"
@@ -29,7 +30,7 @@ class BlockJoiner {
   LineRows TakeRows() { return std::move(rows_); }
 
  private:
-  void Gather(std::string_view piece);
+  void Gather(std::string_view piece, std::int64_t tabs);
   void JudgePending();
 
   const LineJudge& judge_;
@@ -37,6 +38,7 @@ class BlockJoiner {
   LineFacts facts_;
   LineRows rows_;
   LineCondenser pending_;
+  std::int64_t pendingTabs_ = 0;  // the tabs of its pieces as the file holds them
   bool pendingLine_ = false;  // a line is begun and not yet judged
   TRetorno fields_;
 };

@@ -1,5 +1,6 @@
 #include "validation/scan/BlockVerdict.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "validation/scan/LineCondenser.h"
@@ -15,6 +16,8 @@ std::string Condensed(std::string_view piece) {
   condenser.Append(piece);
   return std::string(condenser.Line());
 }
+
+std::int64_t TabsIn(std::string_view piece) { return std::count(piece.begin(), piece.end(), '\t'); }
 
 // The position of the next CR in `bytes`, or npos.
 std::size_t NextLineEnd(std::string_view bytes) {
@@ -40,6 +43,7 @@ BlockVerdict JudgeBlock(std::string_view bytes, bool startsLine, bool skipLineFe
   if (!startsLine) {
     const std::size_t lineEnd = NextLineEnd(bytes);
     verdict.head = Condensed(bytes.substr(0, lineEnd));
+    verdict.headTabs = TabsIn(bytes.substr(0, lineEnd));
     if (lineEnd == std::string_view::npos) return verdict;
     verdict.hasLineEnd = true;
     DropLineEnd(bytes, lineEnd);
@@ -55,6 +59,7 @@ BlockVerdict JudgeBlock(std::string_view bytes, bool startsLine, bool skipLineFe
     DropLineEnd(bytes, lineEnd);
   }
   verdict.tail = Condensed(bytes);
+  verdict.tailTabs = TabsIn(bytes);
   return verdict;
 }
 

@@ -21,6 +21,10 @@ struct BlockVerdict {
   std::string head;
   // The start of a line that goes on past the block, after its last line end.
   std::string tail;
+  // The tabs of the head and of the tail as the block holds them (the gathered texts may
+  // keep fewer): the fields of a line that crosses blocks are counted from them.
+  std::int64_t headTabs = 0;
+  std::int64_t tailTabs = 0;
   // The lines that begin and end inside the block, in order.
   LineFacts facts;
   // Their rows of the error listing, when one is asked for.

@@ -27,15 +27,19 @@ namespace {
 constexpr std::uint64_t kReadOnHisOwn = 2;
 // Blocks in memory at most, whatever the number of processors: memory stays flat.
 constexpr std::size_t kMostBlocks = 24;
-// When every row of the listing is wanted, a block of bad lines holds about one row per
-// byte until it is joined: smaller blocks, and fewer, keep those rows within a few MiB.
+// A block of bad lines holds about one row of the listing per byte until it is joined,
+// up to the cap of rows a file keeps. When the cap lets a block hold more rows than
+// kRowsABlockMayHold (every row wanted, or a large cap), smaller blocks, and fewer, keep
+// the rows in flight within a few MiB whatever the cap.
+constexpr std::int64_t kRowsABlockMayHold = 1024;
 constexpr std::size_t kListingBlockSize = std::size_t{1} << 14;
 constexpr std::size_t kListingBlocks = 6;
 
-// The tuning for this scan: with every row of the listing wanted, small blocks.
+// The tuning for this scan: with many rows of the listing wanted, small blocks.
 ScanTuning TuningFor(const ScanRequest& request) {
   ScanTuning chosen = CurrentScanTuning();
-  if (request.listing.wanted && request.listing.cap < 0) {
+  const std::int64_t cap = request.listing.cap;
+  if (request.listing.wanted && (cap < 0 || cap > kRowsABlockMayHold)) {
     chosen.blockSize = std::min(chosen.blockSize, kListingBlockSize);
     if (chosen.blocksInMemory == 0) chosen.blocksInMemory = kListingBlocks;
   }

@@ -16,6 +16,7 @@ FirstLine FirstLineKeeper::Result() const {
   line.present = present_;
   line.text = std::string(condenser_.Line());
   line.fieldCut = cut_;
+  line.fields = present_ ? static_cast<std::int64_t>(field_) + 1 : 0;
   return line;
 }
 

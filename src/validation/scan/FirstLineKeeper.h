@@ -4,6 +4,7 @@
 // and marked.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,7 @@ struct FirstLine {
   bool present = false;
   std::string text;
   std::vector<bool> fieldCut;  // by field, from 0, for the fields kept
+  std::int64_t fields = 0;     // the line's fields, also those not kept
 };
 
 class FirstLineKeeper {

@@ -48,8 +48,8 @@ namespace validador {
 
 // Each question is asked once; the answers feed both the facts, as Judge gathers them, and
 // the listing's stages.
-void LineJudge::JudgeAndList(std::string_view line, LineFacts& facts, TRetorno& fields,
-                             LineRows& rows) const {
+void LineJudge::JudgeAndList(std::string_view line, LineFacts& facts, TRetorno& fields, LineRows& rows,
+                             std::optional<std::int64_t> fieldsFound) const {
   const std::int64_t number = ++facts.count;
   const bool bankRight = !checksBank_ || BankNumberOf(line) == bank_;
   const bool letterRight = !line.empty() && line.front() == letter_;
@@ -76,6 +76,10 @@ void LineJudge::JudgeAndList(std::string_view line, LineFacts& facts, TRetorno& 
   row.linha = number;
   if (!bankRight || !letterRight || !countRight) {
     row.regra = !bankRight ? Regra::Banco : !letterRight ? Regra::Letra : Regra::Campos;
+    if (row.regra == Regra::Campos) {
+      row.esperado = fieldCount_;
+      row.encontrado = fieldsFound.value_or(ContaSeparadores(line, Separador) + 1);
+    }
     rows.Add(std::move(row));
     return;
   }

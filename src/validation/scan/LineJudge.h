@@ -4,6 +4,7 @@
 // judges a part of the file.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,9 +33,10 @@ class LineJudge {
 
   // As Judge, and also gives the line's rows of the error listing: the first of the bank,
   // letter and field-count stages that fails, or else one row per field that fails judged
-  // alone.
-  void JudgeAndList(std::string_view line, LineFacts& facts, TRetorno& fields,
-                    LineRows& rows) const;
+  // alone. A field-count row tells the fields the layout has and `fieldsFound`, the line's
+  // (when not given, those of `line`: a line gathered from pieces may keep fewer).
+  void JudgeAndList(std::string_view line, LineFacts& facts, TRetorno& fields, LineRows& rows,
+                    std::optional<std::int64_t> fieldsFound = std::nullopt) const;
 
   RecordTypeIndex Type() const { return type_; }
 
