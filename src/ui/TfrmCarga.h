@@ -68,6 +68,9 @@ class TfrmCarga : public QWidget {
   // "Salvar lista de erros…": the error listing of the last check that ran to its end,
   // where and in the format the user chooses. Does nothing when there is none.
   void SalvarListaDeErros();
+  // "Salvar…" of the faults table: what the table shows when a filter is on (said under
+  // the table), else the whole listing as "Salvar lista de erros…" saves it.
+  void SalvarListaDaTabela();
   // "Lista de erros": the faults of the last check that ran to its end in a table, in a
   // window of its own (Ctrl+L, a click on the lines with faults, the log box's menu).
   // Does nothing when there is no listing.
@@ -250,6 +253,7 @@ class TfrmCarga : public QWidget {
   // The lines with faults and the faults table of the last check, emptied as a command
   // that replaces them begins.
   void ClearListingView();
+  std::optional<QString> SaveListing(const ErrorListing& listing);
 
   void RestoreCursor();
 

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTableView>
 #include <algorithm>
 
 #include "platform/ReplaceFile.h"
@@ -122,7 +123,7 @@ void TfrmCarga::MostraListaDeErros() {
   if (CommandRunning() || !ListingAvailable()) return;
   if (listaErros_ == nullptr) {
     listaErros_ = new TfrmListaErros(this);
-    listaErros_->SetSaver([this] { SalvarListaDeErros(); });
+    listaErros_->SetSaver([this] { SalvarListaDaTabela(); });
     listaErros_->move(PlaceBeside(frameGeometry(), listaErros_->frameGeometry().size(),
                                   screen()->availableGeometry()));
   }
@@ -132,24 +133,45 @@ void TfrmCarga::MostraListaDeErros() {
   listaErros_->activateWindow();
 }
 
-// Written whole or not at all, as the manifest is; an error leaves the old file and says
-// which file could not be written.
 void TfrmCarga::SalvarListaDeErros() {
   if (CommandRunning() || !ListingAvailable()) return;
+  SaveListing(carga_.Listagem);
+}
+
+// With a filter on, the table's own rows, and the table says so; else the whole listing.
+void TfrmCarga::SalvarListaDaTabela() {
+  if (CommandRunning() || !ListingAvailable() || listaErros_ == nullptr) return;
+  const bool filtered = listaErros_->FilterOn();
+  const ErrorListing listing = filtered ? listaErros_->ShownListing() : carga_.Listagem;
+  const std::optional<QString> saved = SaveListing(listing);
+  if (!saved) return;
+  const QString where = QDir::toNativeSeparators(*saved);
+  listaErros_->ShowSaved(filtered ? QStringLiteral("Gravadas em %1 as %2 linhas que a tabela mostra (%3).")
+                                        .arg(where)
+                                        .arg(listaErros_->tabela->model()->rowCount())
+                                        .arg(listaErros_->FilterDescription())
+                                  : QStringLiteral("Lista de erros gravada em %1.").arg(where));
+}
+
+// Written whole or not at all, as the manifest is; an error leaves the old file and says
+// which file could not be written. The path written, or nothing.
+std::optional<QString> TfrmCarga::SaveListing(const ErrorListing& listing) {
   const std::optional<ListingSaveChoice> choice = chooseListingSave_(this, SuggestedListingPath());
-  if (!choice || choice->path.isEmpty()) return;
+  if (!choice || choice->path.isEmpty()) return std::nullopt;
   if (const std::optional<QString> refused = InputAt(carga_, choice->path)) {
     QMessageBox::warning(this, QStringLiteral("Salvar lista de erros"), *refused);
-    return;
+    return std::nullopt;
   }
   try {
-    WriteListingFile(ToPath(choice->path), choice->format, carga_.Listagem, EntregaDaCarga(carga_));
+    WriteListingFile(ToPath(choice->path), choice->format, listing, EntregaDaCarga(carga_));
   } catch (const std::exception& error) {
     QMessageBox::warning(this, QStringLiteral("Salvar lista de erros"),
                          QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2.")
                              .arg(QDir::toNativeSeparators(QFileInfo(choice->path).absoluteFilePath()),
                                   FromCp1252(error.what())));
+    return std::nullopt;
   }
+  return QFileInfo(choice->path).absoluteFilePath();
 }
 
 }  // namespace validador::ui

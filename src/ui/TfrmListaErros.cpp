@@ -15,6 +15,7 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <map>
 
 #include "qttexts/QtTexts.h"
 #include "ui/ErrorListModel.h"
@@ -94,6 +95,11 @@ TfrmListaErros::TfrmListaErros(QWidget* parent) : QWidget(parent, Qt::Window) {
   layout->addWidget(lblContagens);
   layout->addLayout(filters);
   layout->addWidget(tabela, 1);
+  lblGravado = new QLabel(this);
+  lblGravado->setWordWrap(true);
+  lblGravado->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  lblGravado->hide();
+  layout->addWidget(lblGravado);
 
   connect(copy, &QAction::triggered, this, [this] { CopySelectedRows(); });
   connect(save, &QPushButton::clicked, this, [this] {
@@ -110,6 +116,7 @@ TfrmListaErros::TfrmListaErros(QWidget* parent) : QWidget(parent, Qt::Window) {
 
 void TfrmListaErros::SetListing(const ErrorListing& listing, const std::string& folder) {
   folder_ = folder;
+  lblGravado->hide();
   model_->SetListing(listing);
   tabela->sortByColumn(-1, Qt::AscendingOrder);
   FillFilters();
@@ -156,6 +163,44 @@ QString TfrmListaErros::CountsText(const ErrorListing& listing) {
     text += QStringLiteral(". A tabela guarda até %1 erros por arquivo.").arg(Number(listing.MaxErrors()));
   }
   return text;
+}
+
+bool TfrmListaErros::FilterOn() const { return cbArquivo->currentIndex() > 0 || cbRegra->currentIndex() > 0; }
+
+QString TfrmListaErros::FilterDescription() const {
+  QStringList parts;
+  if (cbArquivo->currentIndex() > 0) parts << QStringLiteral("arquivo ") + cbArquivo->currentText();
+  if (cbRegra->currentIndex() > 0) parts << QStringLiteral("regra ") + cbRegra->currentText();
+  return parts.join(QStringLiteral(", "));
+}
+
+ErrorListing TfrmListaErros::ShownListing() const {
+  // Each file's rows as the table shows them, the files in the order they first show.
+  std::vector<std::size_t> order;
+  std::map<std::size_t, std::vector<const ListingRow*>> rows;
+  const std::vector<FileListing>& files = model_->Listing().Files();
+  for (int row = 0; row < filter_->rowCount(); ++row) {
+    const int source = filter_->mapToSource(filter_->index(row, 0)).row();
+    const auto file = static_cast<std::size_t>(&model_->FileOf(source) - files.data());
+    if (!rows.contains(file)) order.push_back(file);
+    rows[file].push_back(&model_->RowAt(source));
+  }
+  ErrorListing shown(0);
+  for (const std::size_t file : order) {
+    FileListing& copy = shown.BeginFile(files[file].arquivo);
+    copy = files[file];
+    copy.rows.clear();
+    for (const ListingRow* row : rows[file]) copy.rows.push_back(*row);
+    copy.listados = static_cast<std::int64_t>(copy.rows.size());
+  }
+  return shown;
+}
+
+void TfrmListaErros::ShowSaved(const QString& text) {
+  lblGravado->setText(text);
+  lblGravado->show();
+  raise();
+  activateWindow();
 }
 
 QString TfrmListaErros::SelectedRowsText() const {

@@ -37,6 +37,17 @@ class TfrmListaErros : public QWidget {
   // "Salvar…" calls this.
   void SetSaver(std::function<void()> save) { save_ = std::move(save); }
 
+  // Whether a filter (file or rule) keeps only some rows; in words ("arquivo
+  // E_EXTRATO_BANCARIO.txt, regra campo").
+  bool FilterOn() const;
+  QString FilterDescription() const;
+  // The listing as the table shows it: the rows the filters keep, each file's in the
+  // table's order, the files in the order their first row shows; each file's counts as the
+  // check had them.
+  ErrorListing ShownListing() const;
+  // A line under the table telling where the listing was saved.
+  void ShowSaved(const QString& text);
+
   // The selected rows, one a line, their columns between tabs, as the table shows them.
   QString SelectedRowsText() const;
   void CopySelectedRows() const;
@@ -51,6 +62,7 @@ class TfrmListaErros : public QWidget {
   QComboBox* cbRegra = nullptr;
   QTableView* tabela = nullptr;
   QLabel* lblContagens = nullptr;
+  QLabel* lblGravado = nullptr;  // where the last "Salvar…" wrote
   QWidget* btnSalvar = nullptr;
   QTextBrowser* linhaMostrada = nullptr;  // the last line shown, in its own window
 

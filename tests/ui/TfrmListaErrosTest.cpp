@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QTableView>
 #include <QTest>
 #include <QTextBrowser>
@@ -150,6 +151,8 @@ class TestListaErros : public QObject {
   void countsTellWhatTheTableLeavesOut();
   void nothingToShowBeforeACheck();
   void rulesInWordsAndFilesTheCheckNeverReached();
+  void savedTableFollowsItsFilter_data();
+  void savedTableFollowsItsFilter();
   void opensBesideTheMainWindow_data();
   void opensBesideTheMainWindow();
 };
@@ -396,6 +399,48 @@ void TestListaErros::rulesInWordsAndFilesTheCheckNeverReached() {
   QCOMPARE(model->index(0, ErrorListModel::Arquivo).data().toString(), QStringLiteral("I_IDENTIFICA_DADOS.txt"));
   QVERIFY(!model->index(0, ErrorListModel::Arquivo).data(Qt::ForegroundRole).isValid());
   QVERIFY(list.lblContagens->text().contains(QStringLiteral("B_CADASTRO_DEPOSITANTES_FAVORECIDOS.txt (fora da verificação)")));
+}
+
+void TestListaErros::savedTableFollowsItsFilter_data() {
+  QTest::addColumn<QString>("rule");  // empty: no filter
+  QTest::newRow("sem filtro: a lista inteira") << QString();
+  QTest::newRow("regra campo, linhas em ordem decrescente") << QStringLiteral("campo");
+}
+
+// "Salvar…" with a filter on writes the rows the table shows, in its order, and says so
+// under the table; with none, the whole listing, byte for byte the command line's.
+void TestListaErros::savedTableFollowsItsFilter() {
+  QFETCH(QString, rule);
+  ExampleWithFaults example;
+  ShownWindow window;
+  ModalAnswerer answerer;
+  CheckAllFiles(*window, example.Path());
+  window->MostraListaDeErros();
+  TfrmListaErros& list = *window->ListaDeErros();
+  if (!rule.isEmpty()) list.cbRegra->setCurrentText(rule);
+  list.tabela->sortByColumn(ErrorListModel::Linha, Qt::DescendingOrder);
+  const std::string saved = example.dir.File("tabela.csv");
+  window->SetListingSaveChooser([&](QWidget*, const QString&) {
+    return std::optional<validador::ui::ListingSaveChoice>(
+        validador::ui::ListingSaveChoice{Q(saved), validador::ListingFormat::Csv});
+  });
+
+  QTest::mouseClick(qobject_cast<QPushButton*>(list.btnSalvar), Qt::LeftButton);
+
+  QVERIFY(answerer.Boxes().empty());
+  QVERIFY(list.lblGravado->isVisible());
+  if (rule.isEmpty()) {
+    const std::string cli = example.dir.File("cli.csv");
+    CliRows(example.Path(), cli);
+    QCOMPARE(testsupport::ReadAll(saved), testsupport::ReadAll(cli));
+    QVERIFY(list.lblGravado->text().startsWith(QStringLiteral("Lista de erros gravada em ")));
+    return;
+  }
+  const QList<QStringList> shown = TableRows(list);
+  QCOMPARE(shown.size(), 3);
+  QCOMPARE(InTheTablesWords(CsvRecords(testsupport::ReadAll(saved))), shown);
+  QVERIFY2(list.lblGravado->text().endsWith(QStringLiteral("as 3 linhas que a tabela mostra (regra campo).")),
+           qPrintable(list.lblGravado->text()));
 }
 
 void TestListaErros::opensBesideTheMainWindow_data() {
