@@ -23,13 +23,14 @@
 #include "platform/ReplaceFile.h"
 #include "validation/check/Carga.h"
 #include "validation/check/CheckInputs.h"
+#include "validation/check/EntregaDaCarga.h"
 #include "validation/listing/ListingFile.h"
 #include "validation/listing/ListingSpool.h"
 #include "validation/listing/ListingText.h"
 #include "validation/listing/WorkbookCell.h"
 #include "validation/manifest/ManifestLines.h"
 #include "validation/manifest/Manifesto.h"
-#include "validation/check/StandardFiles.h"
+#include "validation/delivery/StandardFiles.h"
 
 namespace validador::cli {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "cli/UsageError.h"
 #include "layout/UGlobal.h"
-#include "validation/check/StandardFiles.h"
+#include "validation/delivery/StandardFiles.h"
 #include "platform/Paths.h"
 
 namespace validador::cli {

@@ -17,7 +17,7 @@
 #include "ui/RememberedInputs.h"
 #include "ui/WorkerRun.h"
 #include "validation/manifest/Manifesto.h"
-#include "validation/check/StandardFiles.h"
+#include "validation/delivery/StandardFiles.h"
 
 namespace validador::ui {
 namespace {

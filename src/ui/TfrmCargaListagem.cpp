@@ -16,6 +16,7 @@
 #include "ui/ListingSummary.h"
 #include "ui/TfrmCarga.h"
 #include "validation/check/CheckInputs.h"
+#include "validation/check/EntregaDaCarga.h"
 #include "validation/listing/ListingFile.h"
 #include "validation/listing/ListingText.h"
 

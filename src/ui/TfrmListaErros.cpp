@@ -20,7 +20,7 @@
 #include "qttexts/QtTexts.h"
 #include "ui/ErrorListModel.h"
 #include "ui/LineWithFault.h"
-#include "validation/check/StandardFiles.h"
+#include "validation/delivery/StandardFiles.h"
 #include "platform/Paths.h"
 
 namespace validador::ui {

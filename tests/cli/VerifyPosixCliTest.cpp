@@ -82,9 +82,9 @@ TEST_F(VerifyPosixCli, WarnsOfASecondNameForAFile) {
   EXPECT_NE(result.out.find("OK A_CADASTRO_AGENCIAS.txt (HASHV.txt não confirmado)\n"), std::string::npos);
 }
 
-// A file that does not hold what the file system says of it (here a /proc file, size 0 but
-// bytes there) is named in the log and ends the command, as in `check`.
-TEST_F(VerifyPosixCli, AFileChangedWhileReadEndsTheCommand) {
+// A file the file system reports as empty while it holds bytes (a /proc file) is read to
+// its end and judged by what it holds, as `check` reads it: not a changed file.
+TEST_F(VerifyPosixCli, AFileReportedEmptyIsReadWholeAsTheCheckReadsIt) {
   const std::string procFile = "/proc/version";
   if (!std::filesystem::exists(procFile) || std::filesystem::file_size(procFile) != 0) {
     GTEST_SKIP() << "no /proc file reporting size 0";
@@ -93,11 +93,12 @@ TEST_F(VerifyPosixCli, AFileChangedWhileReadEndsTheCommand) {
   std::filesystem::remove(delivery.PathOf(rtA));
   std::filesystem::create_symlink(procFile, delivery.PathOf(rtA));
   const ProcessResult result = Cli({"verify", Folder(), "--hash", "md5"});
-  EXPECT_EQ(result.exitCode, 2);
-  EXPECT_NE(result.out.find("Arquivo alterado durante a verificação: A_cadastro_agencia\n"), std::string::npos)
-      << result.out;
-  EXPECT_EQ(result.out.find("Conferência"), std::string::npos);
-  EXPECT_NE(result.err.find("Arquivo alterado durante a verificação"), std::string::npos) << result.err;
+  // One rule for a changed file, as in the check: a size of 0 says nothing, the stamp tells.
+  EXPECT_EQ(result.exitCode, 1) << result.err;
+  EXPECT_NE(result.out.find("ALTERADO A_CADASTRO_AGENCIAS.txt\n"), std::string::npos) << result.out;
+  EXPECT_EQ(result.out.find("Arquivo alterado durante a verificação"), std::string::npos) << result.out;
+  const ProcessResult check = Cli({"check", Folder(), "--case", delivery.caso, "--bank", delivery.bank});
+  EXPECT_EQ(check.out.find("Arquivo alterado durante a verificação"), std::string::npos) << check.out;
 }
 
 // SIGINT and SIGTERM stop the reading of a large file within a block: the log says so and

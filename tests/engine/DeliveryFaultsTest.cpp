@@ -11,7 +11,7 @@
 #include "engine/EngineFixture.h"
 #include "base/Errors.h"
 #include "support/TempDir.h"
-#include "validation/check/StandardFiles.h"
+#include "validation/delivery/StandardFiles.h"
 #include "platform/Paths.h"
 
 namespace validador {

@@ -3,7 +3,7 @@
 #include "hash/Calchash.h"
 #include "platform/Paths.h"
 #include "base/Mensagens.h"
-#include "validation/check/StandardFiles.h"
+#include "validation/delivery/StandardFiles.h"
 
 namespace validador {
 

@@ -3,7 +3,7 @@
 #include "base/Errors.h"
 #include "platform/FileSystem.h"
 #include "validation/check/Carga.h"
-#include "validation/check/StandardFiles.h"
+#include "validation/delivery/StandardFiles.h"
 #include "validation/manifest/Manifesto.h"
 
 namespace validador {

@@ -13,7 +13,7 @@
 #include "base/Mensagens.h"
 #include "validation/manifest/ManifestPairing.h"
 #include "validation/manifest/Manifesto.h"
-#include "validation/check/StandardFiles.h"
+#include "validation/delivery/StandardFiles.h"
 
 namespace validador {
 namespace {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "validation/check/Carga.h"
-#include "validation/check/StandardFiles.h"
+#include "validation/delivery/StandardFiles.h"
 #include "validation/manifest/ManifestPairing.h"
 
 namespace validador {

@@ -7,7 +7,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
 #include "validation/check/Carga.h"
-#include "validation/check/StandardFiles.h"
+#include "validation/delivery/StandardFiles.h"
 
 namespace validador {
 

@@ -10,7 +10,7 @@
 #include "platform/FileSystem.h"
 #include "validation/check/ElapsedTime.h"
 #include "base/Mensagens.h"
-#include "validation/check/StandardFiles.h"
+#include "validation/delivery/StandardFiles.h"
 
 namespace validador {
 namespace {

@@ -10,7 +10,7 @@
 #include "validation/check/Carga.h"
 #include "base/Mensagens.h"
 #include "validation/rules/SeparaCampos.h"
-#include "validation/check/StandardFiles.h"
+#include "validation/delivery/StandardFiles.h"
 
 namespace validador {
 namespace {

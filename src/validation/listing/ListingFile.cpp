@@ -5,10 +5,8 @@
 #include <ctime>
 
 #include "ProgramVersion.h"
-#include "base/Cp1252.h"
 #include "platform/Paths.h"
 #include "platform/ReplaceFile.h"
-#include "validation/check/Carga.h"
 #include "validation/listing/ListingSpool.h"
 
 namespace validador {
@@ -31,14 +29,12 @@ std::string NowText() {
 
 }  // namespace
 
-ListingDelivery EntregaDaCarga(const Carga& carga) {
+ListingDelivery DatedDelivery(std::string pasta, std::string caso, std::string banco, std::string algoritmo) {
   ListingDelivery delivery;
-  // The check's own values, whatever the boxes hold by the time the listing is saved.
-  const std::optional<VerificacaoConcluida>& checked = carga.Verificacao;
-  delivery.pasta = checked ? checked->pasta : carga.dlb1;
-  delivery.caso = Cp1252ToUtf8(checked ? checked->numCaso : carga.edtNrCaso);
-  delivery.banco = Cp1252ToUtf8(carga.edtNrBanco);
-  delivery.algoritmo = Cp1252ToUtf8(checked ? checked->algoritmo : carga.cbHashText);
+  delivery.pasta = std::move(pasta);
+  delivery.caso = std::move(caso);
+  delivery.banco = std::move(banco);
+  delivery.algoritmo = std::move(algoritmo);
   delivery.dataHora = NowText();
   delivery.versao = kProgramVersion;
   return delivery;

@@ -9,10 +9,9 @@
 
 namespace validador {
 
-class Carga;
-
-// What the workbook's sheet "Entrega" tells about the last check of `carga`, dated now.
-ListingDelivery EntregaDaCarga(const Carga& carga);
+// What the workbook's sheet "Entrega" tells of a check (UTF-8 texts), dated now and with
+// this program's version.
+ListingDelivery DatedDelivery(std::string pasta, std::string caso, std::string banco, std::string algoritmo);
 
 // What writing the listing came to: for a workbook, its sheets of rows and its cells cut
 // to the most a cell holds.

@@ -14,7 +14,7 @@
 #include "hash/DigestText.h"
 #include "platform/FileSystem.h"
 #include "platform/InputFile.h"
-#include "validation/scan/FileScan.h"
+#include "validation/delivery/ReadOutcomes.h"
 
 namespace validador {
 namespace {
@@ -131,9 +131,7 @@ class FolderReading {
       bytesRead += got;
       done_ += got;
     }
-    if (before != file.Stamp() || platform::StampOf(path) != before || bytesRead != before.size) {
-      throw EFileChanged(path);
-    }
+    if (ChangedWhileRead(before, file.Stamp(), platform::StampOf(path), bytesRead)) throw EFileChanged(path);
     DropSettled(components, seenGeneration);
     std::map<std::string, std::string> digests;
     for (Component& component : components) {

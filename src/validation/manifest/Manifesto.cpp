@@ -12,9 +12,7 @@
 #include "platform/Paths.h"
 #include "platform/ReplaceFile.h"
 #include "validation/manifest/Manifesto.h"
-#include "validation/check/Carga.h"
 #include "base/Mensagens.h"
-#include "validation/check/StandardFiles.h"
 
 namespace validador {
 namespace {
@@ -98,7 +96,10 @@ class ManifestLines {
 
 }  // namespace
 
-StandardFileChoice FindManifest(std::string_view folder) { return FindFileIgnoringCase(folder, kManifestName); }
+
+EAlgoritmoNaoCabe::EAlgoritmoNaoCabe(const std::string& algorithm, std::size_t digestLength,
+                                     std::size_t lineLength)
+    : Exception(texts::AlgoritmoNaoCabe(algorithm, digestLength, lineLength)) {}
 
 std::vector<std::string> LeManifesto(const std::string& path) {
   platform::InputFile file(path);
@@ -109,10 +110,6 @@ std::vector<std::string> LeManifesto(const std::string& path) {
   }
   return lines.Finish();
 }
-
-EAlgoritmoNaoCabe::EAlgoritmoNaoCabe(const std::string& algorithm, std::size_t digestLength,
-                                     std::size_t lineLength)
-    : Exception(texts::AlgoritmoNaoCabe(algorithm, digestLength, lineLength)) {}
 
 std::string DigestoNormalizado(std::string_view typed) {
   std::string digest;

@@ -8,16 +8,9 @@
 #include <vector>
 
 #include "base/Errors.h"
-#include "validation/check/StandardFiles.h"
+#include "validation/delivery/StandardFiles.h"
 
 namespace validador {
-
-inline constexpr const char* kManifestName = "HASHV.txt";
-
-// The folder's manifest: HASHV.txt in any letter case (the exact name first, else the first
-// in name order), with the other names that differ from it in letter case only; the exact
-// name, which then does not exist, when there is none.
-StandardFileChoice FindManifest(std::string_view folder);
 
 // The manifest's lines as the program writes them: at most one per standard file, each an
 // uppercase or lowercase hexadecimal digest of a length one of the ten algorithms gives, all

@@ -9,7 +9,7 @@
 #include "validation/scan/LineCondenser.h"
 #include "validation/scan/LineFacts.h"
 #include "validation/scan/LineJudge.h"
-#include "validation/scan/LineRows.h"
+#include "validation/rows/LineRows.h"
 
 namespace validador {
 

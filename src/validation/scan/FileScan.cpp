@@ -49,17 +49,6 @@ ScanTuning TuningFor(const ScanRequest& request) {
 std::mutex tuningMutex;
 ScanTuning tuning;
 
-// The file changed while it was read when its stamp at the end (of the open file, and of
-// whatever the path names now) differs from the one at the start, or when it held more or
-// fewer bytes than its size. A file the system reports as empty at both ends while it has
-// bytes (files under /proc) has no size to hold to: its stamp alone tells.
-bool ChangedWhileRead(const platform::FileStamp& before, const platform::FileStamp& openAfter,
-                      const std::optional<platform::FileStamp>& pathAfter, std::uint64_t bytesRead) {
-  if (openAfter != before || pathAfter != before) return true;
-  const bool sizeUnknown = before.size == 0;
-  return !sizeUnknown && bytesRead != before.size;
-}
-
 // One judging thread per processor, leaving one to the digest when there is one: the
 // digest is the one piece of work that cannot be shared out, so it must never wait for a
 // processor.
@@ -338,11 +327,6 @@ class Pipeline {
 };
 
 }  // namespace
-
-EFileChanged::EFileChanged(std::string path)
-    : Exception(texts::FileChanged()), path_(std::move(path)) {}
-
-CheckInterrupted::CheckInterrupted() : Exception(Utf8ToCp1252("Verificação interrompida")) {}
 
 ScanOutcome ScanFile(const std::string& path, const ScanRequest& request,
                      ScanObserver& observer) {

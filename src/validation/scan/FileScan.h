@@ -13,12 +13,13 @@
 #include <vector>
 
 #include "base/Errors.h"
+#include "validation/delivery/ReadOutcomes.h"
 #include "layout/UGlobal.h"
 #include "validation/scan/BlockVerdict.h"
 #include "validation/scan/FirstLineKeeper.h"
 #include "validation/scan/LineFacts.h"
 #include "validation/scan/LineJudge.h"
-#include "validation/scan/LineRows.h"
+#include "validation/rows/LineRows.h"
 
 namespace validador {
 
@@ -57,23 +58,6 @@ class ScanObserver {
   virtual void Progress(std::uint64_t /*done*/, std::uint64_t /*total*/) {}
   // Between blocks: true ends the scan with CheckInterrupted.
   virtual bool StopRequested() { return false; }
-};
-
-// The file changed while it was read: its size, time or identity at the end differ from
-// the start, or it held more or fewer bytes than its size said.
-class EFileChanged : public Exception {
- public:
-  explicit EFileChanged(std::string path);
-  const std::string& Path() const { return path_; }
-
- private:
-  std::string path_;
-};
-
-// The user asked for the check to stop.
-class CheckInterrupted : public Exception {
- public:
-  CheckInterrupted();
 };
 
 // Reads the file once and answers every question of `request`. Throws EInOutError when

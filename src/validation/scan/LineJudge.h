@@ -10,7 +10,7 @@
 
 #include "layout/UGlobal.h"
 #include "validation/scan/LineFacts.h"
-#include "validation/scan/LineRows.h"
+#include "validation/rows/LineRows.h"
 #include "validation/rules/SeparaCampos.h"
 #include "validation/rules/ValidaCampos.h"
 

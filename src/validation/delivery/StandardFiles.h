@@ -1,5 +1,6 @@
 #pragma once
-// Finding the standard files of a delivery in a folder.
+// The files of a delivery in its folder: the eight standard files and the manifest
+// HASHV.txt, found in any letter case.
 
 #include <string>
 #include <string_view>
@@ -24,6 +25,13 @@ StandardFileChoice FindStandardFile(std::string_view folder, RecordTypeIndex typ
 
 // The same for any file name: `name` in `folder`, in any letter case.
 StandardFileChoice FindFileIgnoringCase(std::string_view folder, std::string_view name);
+
+inline constexpr const char* kManifestName = "HASHV.txt";
+
+// The folder's manifest: HASHV.txt in any letter case (the exact name first, else the first
+// in name order), with the other names that differ from it in letter case only; the exact
+// name, which then does not exist, when there is none.
+StandardFileChoice FindManifest(std::string_view folder);
 
 // FindStandardFile's path alone.
 std::string StandardFilePath(std::string_view folder, RecordTypeIndex type);

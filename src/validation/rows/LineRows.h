@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "validation/listing/ErrorListing.h"
+#include "validation/rows/ListingRow.h"
 
 namespace validador {
 

@@ -1,4 +1,4 @@
-#include "validation/check/StandardFiles.h"
+#include "validation/delivery/StandardFiles.h"
 
 #include <algorithm>
 #include <vector>
@@ -54,5 +54,8 @@ StandardFileChoice FindFileIgnoringCase(std::string_view folder, std::string_vie
 std::string StandardFilePath(std::string_view folder, RecordTypeIndex type) {
   return FindStandardFile(folder, type).path;
 }
+
+StandardFileChoice FindManifest(std::string_view folder) { return FindFileIgnoringCase(folder, kManifestName); }
+
 
 }  // namespace validador
