@@ -60,12 +60,6 @@ void ConsoleHooks::InputNotice(const std::string& text, Entrada) {
 
 std::optional<std::string> ConsoleHooks::ChooseFile(const std::string&) { return chosenFile_; }
 
-void ConsoleHooks::CannotReadFile(const std::string& path) {
-  ClearProgress();
-  std::fprintf(stderr, "validador-cli: %s: %s\n", Cp1252ToUtf8(texts::CannotReadFile()).c_str(),
-               EscapeControls(path).c_str());
-}
-
 void ConsoleHooks::NameClash(const std::string& checked, const std::vector<std::string>& ignored) {
   ClearProgress();
   std::string note =

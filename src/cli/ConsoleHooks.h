@@ -21,7 +21,6 @@ class ConsoleHooks : public CargaHooks {
   void Progress(const std::string& file, std::int64_t position, std::int64_t maximum) override;
   void InputNotice(const std::string& text, Entrada about) override;
   std::optional<std::string> ChooseFile(const std::string& initialFolder) override;
-  void CannotReadFile(const std::string& path) override;
   void NameClash(const std::string& checked, const std::vector<std::string>& ignored) override;
   void TextAfterEndOfText(const std::string& path, const std::string& notice) override;
 

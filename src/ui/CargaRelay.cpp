@@ -30,8 +30,6 @@ void CargaRelay::InputNotice(const std::string& text, Entrada about) {
   emit inputNotice(FromCp1252(text), about);
 }
 
-void CargaRelay::CannotReadFile(const std::string& path) { emit cannotReadFile(FromPath(path)); }
-
 void CargaRelay::NameClash(const std::string& checked, const std::vector<std::string>& ignored) {
   QStringList names;
   for (const std::string& name : ignored) names << FromPath(name);

@@ -57,7 +57,6 @@ class CargaRelay : public QObject, public CargaHooks {
   }
   void InputNotice(const std::string& text, Entrada about) override;
   std::optional<std::string> ChooseFile(const std::string& initialFolder) override;
-  void CannotReadFile(const std::string& path) override;
   void NameClash(const std::string& checked, const std::vector<std::string>& ignored) override;
 
  signals:
@@ -75,7 +74,6 @@ class CargaRelay : public QObject, public CargaHooks {
   // The gauge of the file in work (bytes while it is read).
   void progress(qint64 position, qint64 maximum);
   void inputNotice(const QString& text, validador::Entrada about);
-  void cannotReadFile(const QString& path);
   void nameClash(const QString& checked, const QStringList& ignored);
 
  private:

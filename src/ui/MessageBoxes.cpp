@@ -27,9 +27,4 @@ void ShowCommandError(QWidget* parent, const QString& message) {
   ShowBox(parent, QMessageBox::Critical, ProgramTitle(), text);
 }
 
-void ShowCannotReadFile(QWidget* parent) {
-  ShowBox(parent, QMessageBox::Critical, QStringLiteral("Error"),
-          FromCp1252(texts::CannotReadFile()));
-}
-
 }  // namespace validador::ui

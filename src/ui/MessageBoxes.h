@@ -16,6 +16,5 @@ void ShowNotice(QWidget* parent, const QString& text);
 void ShowCommandError(QWidget* parent, const QString& message);
 
 // "Impossível ler o arquivo" in an error box titled "Error".
-void ShowCannotReadFile(QWidget* parent);
 
 }  // namespace validador::ui

@@ -12,6 +12,7 @@
 #include "preview/ReportTarget.h"
 #include "branding/Branding.h"
 #include "resultado/DadosDaCarga.h"
+#include "hash/Calchash.h"
 #include "qttexts/QtTexts.h"
 #include "ui/MessageBoxes.h"
 #include "ui/RememberedInputs.h"

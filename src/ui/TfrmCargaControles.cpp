@@ -9,6 +9,7 @@
 
 #include "preview/ReportTarget.h"
 #include "branding/Branding.h"
+#include "hash/Calchash.h"
 #include "qttexts/QtTexts.h"
 #include "ui/ConfereHashPicture.h"
 #include "ui/TfrmCarga.h"

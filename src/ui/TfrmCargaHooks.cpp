@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "hash/Calchash.h"
 #include "qttexts/QtTexts.h"
 #include "ui/MessageBoxes.h"
 #include "ui/TfrmCarga.h"
@@ -45,7 +46,6 @@ void TfrmCarga::ConnectTheEngine() {
   connect(&relay_, &CargaRelay::preScanFinished, this, &TfrmCarga::RestoreCursor);
   connect(&relay_, &CargaRelay::progress, this, &TfrmCarga::Progress);
   connect(&relay_, &CargaRelay::inputNotice, this, &TfrmCarga::InputNotice);
-  connect(&relay_, &CargaRelay::cannotReadFile, this, [this] { ShowCannotReadFile(this); });
 }
 
 void TfrmCarga::LogLineAdded(const LogLine& line) {

@@ -36,7 +36,6 @@ TEST_F(DriverTest, AllEightFilesValid) {
   EXPECT_EQ(carga.lblTotReg, "3");
   // The check ran to its end: the gauge is full.
   EXPECT_EQ(carga.GaugePos, carga.GaugeMax);
-  EXPECT_TRUE(hooks.cannotRead.empty());
   // Every log line reached the shell, in order.
   ASSERT_EQ(hooks.added.size(), carga.Log.Lines().size());
   EXPECT_EQ(hooks.added.back().text, carga.Log.Lines().back().text);

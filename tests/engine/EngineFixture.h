@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/Cp1252.h"
+#include "hash/Calchash.h"
 #include "platform/Paths.h"
 #include "support/Delivery.h"
 #include "validation/check/Carga.h"
@@ -32,7 +33,6 @@ class RecordingHooks : public CargaHooks {
     dialogFolders.push_back(initialFolder);
     return chosenFile;
   }
-  void CannotReadFile(const std::string& path) override { cannotRead.push_back(path); }
   void FolderCheckStarted() override { events.push_back("FolderCheckStarted"); }
   void FolderCheckFinished() override { events.push_back("FolderCheckFinished"); }
   void FilesToRead(int fileCount, std::int64_t totalBytes) override {
@@ -58,7 +58,6 @@ class RecordingHooks : public CargaHooks {
   std::vector<Entrada> noticeAbout;
   std::optional<std::string> chosenFile;
   std::vector<std::string> dialogFolders;
-  std::vector<std::string> cannotRead;
   std::vector<std::string> events;  // the check's progress hooks, in order
   std::vector<std::string> textAfterEnd;  // "FILE NAME: notice"
 };
@@ -90,7 +89,7 @@ class EngineTest : public ::testing::Test {
   }
 
   // The digest of a file as the check computes it (the chosen algorithm).
-  std::string DigestOf(const std::string& path) { return carga.Calchash(path); }
+  std::string DigestOf(const std::string& path) { return DigestOfFile(path, carga.cbHashText); }
   std::string DigestOf(RecordTypeIndex type) { return DigestOf(delivery.PathOf(type)); }
 
   std::string Tabela(RecordTypeIndex type) const {

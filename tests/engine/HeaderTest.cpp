@@ -133,25 +133,5 @@ TEST_F(HeaderTest, MissingFileIsAnInputOutputError) {
   }
 }
 
-struct SeparatorCase {
-  const char* line;
-  int n;
-  int position;
-};
-
-class PosicaoSeparadorTest : public ::testing::TestWithParam<SeparatorCase> {};
-
-TEST_P(PosicaoSeparadorTest, FindsTheNthSeparatorOrTheLast) {
-  const auto& c = GetParam();
-  EXPECT_EQ(Carga::PosicaoSeparador("\t", c.line, c.n), c.position);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Lines, PosicaoSeparadorTest,
-    ::testing::Values(SeparatorCase{"a\tb\tc", 1, 2}, SeparatorCase{"a\tb\tc", 2, 4},
-                      SeparatorCase{"a\tb\tc", 3, 4}, SeparatorCase{"abc", 1, 0},
-                      SeparatorCase{"abc", 5, 0}, SeparatorCase{"\t\t", 2, 2},
-                      SeparatorCase{"", 1, 0}, SeparatorCase{"ab\t", 1, 3}));
-
 }  // namespace
 }  // namespace validador

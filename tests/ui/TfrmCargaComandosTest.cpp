@@ -74,7 +74,6 @@ class TestComandos : public QObject {
   void abreArquivoChecksTheChosenFile();
   void cancelledDialogStillEndsTheLog();
   void errorThatEndsACommandIsShown();
-  void unreadableFileShowsItsBox();
   void invalidAlgorithmIsRefused();
   void typedAlgorithmNameIsUsed();
   void windowDuringALongRun();
@@ -300,21 +299,6 @@ void TestComandos::errorThatEndsACommandIsShown() {
   Click(window->btnAbreTodos);
   QCOMPARE(answerer.Boxes().size(), std::size_t{1});
   QCOMPARE(window->redtResultado->LinesAsShown().last(), kClosingLine);
-}
-
-void TestComandos::unreadableFileShowsItsBox() {
-  ShownWindow window;
-  window->cbHash->setCurrentIndex(2);
-  window->Engine().cbHashText = "md5";
-  ModalAnswerer answerer;
-
-  const std::string digest = window->Engine().Calchash("/nonexistent/I_IDENTIFICA_DADOS.txt");
-
-  QVERIFY(digest.empty());
-  QCOMPARE(answerer.Boxes().size(), std::size_t{1});
-  QCOMPARE(answerer.Boxes().front().title, QStringLiteral("Error"));
-  QCOMPARE(answerer.Boxes().front().text, QStringLiteral("Impossível ler o arquivo"));
-  QCOMPARE(answerer.Boxes().front().icon, QMessageBox::Critical);
 }
 
 void TestComandos::invalidAlgorithmIsRefused() {

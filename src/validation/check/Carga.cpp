@@ -34,12 +34,6 @@ bool Carga::AplicaAlgoritmoPadrao() {
 
 bool Carga::AlgoritmoValido() const { return IsAlgorithmName(cbHashText); }
 
-std::string Carga::Calchash(const std::string& path) {
-  return validador::Calchash(path, cbHashText, this, this);
-}
-
-void Carga::CannotReadFile(const std::string& path) { hooks_->CannotReadFile(path); }
-
 CargaSnapshot Carga::Snapshot() const {
   CargaSnapshot state;
   state.file = FEdit;

@@ -13,7 +13,6 @@
 #include <string_view>
 #include <vector>
 
-#include "hash/Calchash.h"
 #include "hash/TComponent.h"
 #include "layout/UGlobal.h"
 #include "validation/listing/ErrorListing.h"
@@ -84,8 +83,6 @@ class CargaHooks {
   virtual std::optional<std::string> ChooseFile(const std::string& /*initialFolder*/) {
     return std::nullopt;
   }
-  // A file could not be opened for its digest ("Impossível ler o arquivo").
-  virtual void CannotReadFile(const std::string& /*path*/) {}
   // The folder holds more than one file for a standard name, the names differing in
   // letter case only: `checked` is the one checked, the `ignored` ones are not read.
   // Told before the file is checked; the log is the same as without the others.
@@ -111,7 +108,7 @@ class AbreArquivo;
 class ConfereHash;
 class Resultado;
 
-class Carga : public TComponent, private HashNotifier {
+class Carga : public TComponent {
  public:
   explicit Carga(CargaHooks* hooks = nullptr);
   ~Carga() override;
@@ -205,12 +202,9 @@ class Carga : public TComponent, private HashNotifier {
   void AppendClosingLine();
   bool AplicaAlgoritmoPadrao();  // selects md5 when nothing is selected; true when it did
   bool AlgoritmoValido() const;  // the algorithm box names one of the ten
-  std::string Calchash(const std::string& path);
-  static std::int64_t PosicaoSeparador(std::string_view separator, std::string_view line,
-                                       std::int64_t n);
   bool ValidaIdentificacao(const std::string& path);
-  // The header check on the first line as the file's one read kept it.
-  bool ValidaIdentificacao(const FirstLine& header, const std::string& digest);
+  // The header's values and blocks, as the I file's verdict has them.
+  bool ValidaIdentificacao(const HeaderVerdict& header, const std::string& digest);
   bool ProcessaArquivo(const std::string& path, RecordTypeIndex type);
   // The driver's steps on a file's verdict, in the log's order. ContaLinhas: the line
   // total shown and, when the pre-scan stops the file, its block; true when the file goes
@@ -232,7 +226,6 @@ class Carga : public TComponent, private HashNotifier {
                       const RunResult& run);
   void WriteRunOutcome(const RunResult& run, RecordTypeIndex type, const std::string& elapsed,
                        const std::string& digest);
-  void CannotReadFile(const std::string& path) override;
   void AnnounceState();
   void MoveGauge(std::uint64_t position, std::uint64_t maximum);
   ScanOutcome Varre(const std::string& path, ScanRequest request);

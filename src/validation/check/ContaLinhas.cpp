@@ -27,9 +27,8 @@ void Carga::WriteFileFaultBlock(const std::string& message, const std::string& d
   EscreveLog("", emptyLineInErrorStyle);
 }
 
-// Writes the pre-scan's finding and lists the digest when the file must stop here. The
-// identification file's digest was listed by its header check, so a wrong letter in it
-// does not list it again; an I file never has a bank fault and has a header line.
+// Writes the pre-scan's finding when the file must stop here; an I file never has a bank
+// fault and has a header line.
 bool Carga::StopsBeforeTheRun(const PreScanResult& scan, RecordTypeIndex type,
                               const std::string& digest) {
   const std::string tabela(NomeTabela(type));
@@ -38,17 +37,14 @@ bool Carga::StopsBeforeTheRun(const PreScanResult& scan, RecordTypeIndex type,
       WriteFileFaultBlock(texts::WrongLetter() + std::to_string(scan.lastWrongLetterLine) + "\t" +
                               tabela,
                           digest, false);
-      if (type != rtI) AddToDigestList(digest);
       return true;
     case PreScanVerdict::NoLines:
       WriteFileFaultBlock(texts::EmptyFile() + tabela, digest, true);
-      AddToDigestList(digest);
       return true;
     case PreScanVerdict::WrongBank:
       WriteFileFaultBlock(texts::WrongBank() + std::to_string(scan.firstWrongBankLine) +
                               "     " + tabela,
                           digest, false);
-      AddToDigestList(digest);
       return true;
     case PreScanVerdict::Ready:
       break;

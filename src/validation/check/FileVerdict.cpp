@@ -8,10 +8,6 @@
 namespace validador {
 namespace {
 
-constexpr int kHeaderFields = 16;
-constexpr int kCaseField = 2;
-constexpr int kBankField = 3;
-
 FileVerdict VerdictOf(const FileJudgeInputs& inputs) {
   FileVerdict verdict;
   verdict.type = inputs.type;
@@ -96,8 +92,46 @@ bool HeaderFieldWasCut(const FirstLine& header, int k) {
   return static_cast<std::size_t>(k - 1) < header.fieldCut.size() && header.fieldCut[k - 1];
 }
 
-HeaderVerdict JudgeHeader(const FirstLine& header, std::string_view typedCase,
-                          std::string_view typedBank) {
+namespace {
+
+// "I_IDENTIFICA_DADOS.txt, quantidade declarada de E": the file, and the count field k
+// (9..16) stands for.
+std::string DeclaredCountPlace(const std::string& path, int k) {
+  constexpr std::string_view kLetters = "ABCEIOTY";
+  return platform::FileNameOf(path) + ", quantidade declarada de " +
+         kLetters[static_cast<std::size_t>(k - kFirstCountField)];
+}
+
+// A declared count, in 64 bits: a file may hold more than 2^31 lines. A field too long to
+// have been kept whole is no integer this check will take.
+std::int64_t DeclaredCount(const FirstLine& header, int k, const std::string& path) {
+  const std::string text = HeaderField(header.text, k);
+  if (HeaderFieldWasCut(header, k)) {
+    throw EConvertError("'" + text + "\x85' is not a valid integer value", DeclaredCountPlace(path, k));
+  }
+  try {
+    return StrToInt64(text);
+  } catch (const EConvertError& error) {
+    throw EConvertError(error.Message(), DeclaredCountPlace(path, k));
+  }
+}
+
+// The counts as far as they are integers, and the first conversion's error.
+void ReadDeclaredCounts(const FirstLine& header, const std::string& path, HeaderVerdict& verdict) {
+  for (int k = kFirstCountField; k <= kHeaderFields; ++k) {
+    try {
+      verdict.declaredCounts.push_back(DeclaredCount(header, k, path));
+    } catch (const EConvertError& error) {
+      verdict.countError = error;
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+HeaderVerdict JudgeHeader(const FirstLine& header, std::string_view typedCase, std::string_view typedBank,
+                          const std::string& path) {
   HeaderVerdict verdict;
   verdict.judged = true;
   verdict.fields = header.fields;
@@ -106,10 +140,15 @@ HeaderVerdict JudgeHeader(const FirstLine& header, std::string_view typedCase,
     verdict.fieldCountRight = false;
     return verdict;
   }
-  verdict.caseRight =
-      HeaderField(header.text, kCaseField) == typedCase && !HeaderFieldWasCut(header, kCaseField);
-  verdict.bankRight =
-      HeaderField(header.text, kBankField) == typedBank && !HeaderFieldWasCut(header, kBankField);
+  const std::string& line = header.text;
+  verdict.numCaso = HeaderField(line, kCaseField);
+  verdict.numBanco = HeaderField(line, kBankField);
+  verdict.nomeAnalista = HeaderField(line, kAnalystField);
+  verdict.telContato = HeaderField(line, kPhoneField);
+  verdict.emailContato = HeaderField(line, kEmailField);
+  verdict.caseRight = verdict.numCaso == typedCase && !HeaderFieldWasCut(header, kCaseField);
+  verdict.bankRight = verdict.numBanco == typedBank && !HeaderFieldWasCut(header, kBankField);
+  ReadDeclaredCounts(header, path, verdict);
   return verdict;
 }
 
@@ -150,7 +189,7 @@ FileVerdict JudgeFile(const FileJudgeInputs& inputs, const ScanOutcome& scan) {
   verdict.looksUtf8 = scan.looksUtf8;
   verdict.bytesAfterEndOfText = scan.bytesAfterEndOfText;
   if (inputs.type == rtI) {
-    verdict.header = JudgeHeader(scan.firstLine, inputs.typedCase, inputs.typedBank);
+    verdict.header = JudgeHeader(scan.firstLine, inputs.typedCase, inputs.typedBank, inputs.path);
   } else {
     verdict.count = CompareDeclaredCount(inputs.declaredCount, scan.facts.count);
   }

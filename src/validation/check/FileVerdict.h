@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/Errors.h"
 #include "layout/UGlobal.h"
 #include "validation/listing/ErrorListing.h"
 #include "validation/scan/FileScan.h"
@@ -17,13 +18,32 @@
 
 namespace validador {
 
-// The identification header, judged on the I file only.
+// The fields of the identification header, counted from 1.
+enum HeaderPlace : int {
+  kCaseField = 2,         // num_caso
+  kBankField = 3,         // num_banco
+  kAnalystField = 6,      // nm_analist
+  kPhoneField = 7,        // tel_contat
+  kEmailField = 8,        // e_mail_cont
+  kFirstCountField = 9,   // a_qtde_reg; fields 9..16 declare the counts of A,B,C,E,I,O,T,Y
+  kHeaderFields = 16,
+};
+
+// The identification header, judged on the I file only: whether it has its fields and
+// holds the typed numbers, and, when it has its fields, its values as the file holds them
+// (Windows-1252).
 struct HeaderVerdict {
   bool judged = false;          // false for every other file
   bool fieldCountRight = true;  // the header line has its 16 fields
   std::int64_t fields = 0;      // the fields it has
   bool caseRight = true;        // its case number is the typed one (and was kept whole)
   bool bankRight = true;        // its bank number is the typed one (and was kept whole)
+
+  std::string numCaso, numBanco, nomeAnalista, telContato, emailContato;
+  // The counts declared for A, B, C, E, I, O, T and Y, in that order, as far as they are
+  // integers; the conversion's error at the first that is not (which ends the command).
+  std::vector<std::int64_t> declaredCounts;
+  std::optional<EConvertError> countError;
 
   bool Passed() const { return fieldCountRight && caseRight && bankRight; }
 };
@@ -80,6 +100,9 @@ struct FileVerdict {
   std::int64_t lines = 0;  // every line of the file
 
   FileOutcome Outcome() const;
+  // Whether its digest enters the digest list (and the manifest): a file the log took in,
+  // present and, for the identification file, with its header's fields.
+  bool ListsItsDigest() const { return inLog && present && (type != rtI || header.fieldCountRight); }
   // No fault at all: the log has no line in the error style for this file.
   bool Passed() const;
   // The lines with a fault and every fault, as the listing counts them.
@@ -112,9 +135,9 @@ std::string MissingFileText(const FileVerdict& verdict);
 // header, pre-scan, declared count, record run, listing rows.
 FileVerdict JudgeFile(const FileJudgeInputs& inputs, const ScanOutcome& scan);
 
-// The I file's header line against the typed numbers.
-HeaderVerdict JudgeHeader(const FirstLine& header, std::string_view typedCase,
-                          std::string_view typedBank);
+// The I file's header line (of the file at `path`) against the typed numbers, and its values.
+HeaderVerdict JudgeHeader(const FirstLine& header, std::string_view typedCase, std::string_view typedBank,
+                          const std::string& path);
 
 // Field k (from 1) of a header line that holds exactly 15 tabs; whether the read cut it.
 std::string HeaderField(std::string_view line, int k);

@@ -53,7 +53,7 @@ bool Carga::ProcessaArquivo(const std::string& path, RecordTypeIndex type) {
   const ScanOutcome scan = ReadForItsCheck(path, type);
   AvisaTextoAposFim(path, type, scan);
   FileVerdict verdict = JudgeFile(JudgeInputsFor(path, type), scan);
-  if (type == rtI) ValidaIdentificacao(scan.firstLine, scan.digest);
+  if (type == rtI) ValidaIdentificacao(verdict.header, verdict.digest);
   if (!verdict.header.Passed()) {
     Julgado(std::move(verdict));
     return false;
@@ -79,9 +79,11 @@ FileJudgeInputs Carga::JudgeInputsFor(const std::string& path, RecordTypeIndex t
   return inputs;
 }
 
-// The verdict goes to the listing, the shell and the command's list of verdicts.
+// The verdict goes to the listing, the shell, the digest list and the command's list of
+// verdicts.
 void Carga::Julgado(FileVerdict verdict) {
   ListaArquivo(verdict);
+  if (verdict.ListsItsDigest()) AddToDigestList(verdict.digest);
   hooks_->FileJudged(verdict);
   Veredictos.push_back(std::move(verdict));
 }

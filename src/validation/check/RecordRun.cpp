@@ -11,7 +11,6 @@ namespace validador {
 void Carga::insereDadosTabelas(const FileVerdict& verdict, const std::string& elapsed) {
   WriteRunBlocks(verdict.type, verdict.preScan.lineCount, verdict.count, verdict.run);
   WriteRunOutcome(verdict.run, verdict.type, elapsed, verdict.digest);
-  if (verdict.type != rtI) AddToDigestList(verdict.digest);
 }
 
 // The run's own log lines: an undeclared count first (the run goes on), then where it stopped.
