@@ -23,6 +23,7 @@
 #include "platform/ReplaceFile.h"
 #include "validation/check/Carga.h"
 #include "validation/check/CheckInputs.h"
+#include "validation/check/EntradasDigitadas.h"
 #include "validation/check/EntregaDaCarga.h"
 #include "validation/listing/ListingFile.h"
 #include "validation/listing/ListingSpool.h"
@@ -35,25 +36,20 @@
 namespace validador::cli {
 namespace {
 
-// The option's text in Windows-1252. A character the page cannot hold would otherwise
-// become '?' and might then match what the delivery holds, so it is a wrong use.
-std::string Cp1252Option(const std::string& value, std::string_view option) {
-  if (const std::optional<ByteSpan> outside = FirstCharacterOutsideCp1252(value)) {
-    throw UsageError(std::string(option) + ": o caractere \"" +
-                     EscapeControls(value.substr(outside->offset, outside->length)) +
-                     "\" não existe no Windows-1252");
-  }
-  return Utf8ToCp1252(value);
-}
-
 // Fills the inputs of the check from the options; throws UsageError for a wrong one.
 void ApplyInputs(const ParsedArgs& parsed, bool singleFile, Carga& carga) {
   const std::optional<std::string> caso = parsed.Value(kCaseOption.name);
   const std::optional<std::string> banco = parsed.Value(kBankOption.name);
   if (!singleFile && !caso) throw UsageError("falta --case");
   if (!banco) throw UsageError("falta --bank");
-  carga.edtNrCaso = Cp1252Option(caso.value_or(""), kCaseOption.name);
-  carga.edtNrBanco = Cp1252Option(*banco, kBankOption.name);
+  // A character Windows-1252 cannot hold would be compared as '?': a wrong use.
+  if (const std::optional<EntradaForaDoCp1252> outside = EntradaForaDoCp1252De(caso.value_or(""), *banco)) {
+    const std::string_view option = outside->entrada == Entrada::Caso ? kCaseOption.name : kBankOption.name;
+    throw UsageError(std::string(option) + ": o caractere \"" + EscapeControls(outside->caractere) +
+                     "\" não existe no Windows-1252");
+  }
+  carga.edtNrCaso = Utf8ToCp1252(caso.value_or(""));
+  carga.edtNrBanco = Utf8ToCp1252(*banco);
   if (carga.edtNrBanco.size() > kBankNumberLength) {
     throw UsageError("o n.º do banco tem no máximo três caracteres");
   }
@@ -168,15 +164,13 @@ void RefuseEmptyPaths(const ParsedArgs& parsed, bool singleFile) {
 // longer pair the files the old one covered.
 void RefuseShorterManifest(const ParsedArgs& parsed, const Carga& carga) {
   if (parsed.Flag(kForceOption.name)) return;
-  const std::string manifest = FindManifest(carga.dlb1).path;
-  const std::optional<std::int64_t> oldLines = ContaLinhasDoManifesto(manifest);
-  const auto newLines = static_cast<std::int64_t>(carga.Memo2.size());
-  if (!oldLines || *oldLines <= newLines) return;
-  const std::string oldCount = *oldLines > kManifestLinesMost
+  const std::optional<ManifestoMaisLongo> longer = carga.ManifestoMaisLongoNaPasta();
+  if (!longer) return;
+  const std::string oldCount = longer->oldLines > kManifestLinesMost
                                    ? "mais de " + std::to_string(kManifestLinesMost)
-                                   : std::to_string(*oldLines);
-  throw UsageError(manifest + " tem " + oldCount + " linhas e o novo teria " +
-                   std::to_string(newLines) + "; use --force para substituí-lo");
+                                   : std::to_string(longer->oldLines);
+  throw UsageError(longer->path + " tem " + oldCount + " linhas e o novo teria " +
+                   std::to_string(longer->newLines) + "; use --force para substituí-lo");
 }
 
 // A check that found no standard file (a chosen file with no standard name, a folder

@@ -67,16 +67,13 @@ class VerifyCommand final : public Command {
       }
       hooks.ClearProgress();
       FlushOut();
-    } catch (const EAlgoritmoNaoCabe& error) {
-      hooks.ClearProgress();
-      std::fflush(stdout);
-      return ReportUsageError(Cp1252ToUtf8(error.Message()));
     } catch (const std::exception& error) {
       hooks.ClearProgress();
       std::fflush(stdout);
       ReportError(error);
       return kExitEnded;
     }
+    if (result == ComandoResultado::AlgoritmoNaoCabe) return ReportUsageError(Cp1252ToUtf8(carga.Recusa));
     if (result == ComandoResultado::Interrompido) {
       const int code = InterruptSignals::ExitCode();
       return code != 0 ? code : kExitEnded;

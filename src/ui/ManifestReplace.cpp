@@ -4,7 +4,6 @@
 #include <QPushButton>
 
 #include "branding/Branding.h"
-#include "qttexts/QtTexts.h"
 #include "validation/manifest/ManifestLines.h"
 
 namespace validador::ui {
@@ -17,14 +16,6 @@ QString Lines(qsizetype count) {
 }
 
 }  // namespace
-
-qsizetype ManifestLineCount(const QString& path) {
-  try {
-    return static_cast<qsizetype>(ContaLinhasDoManifesto(ToPath(path)).value_or(0));
-  } catch (const std::exception&) {
-    return 0;  // unreadable: the write that follows names the fault
-  }
-}
 
 QString ShrinkingManifestQuestion(qsizetype oldLines, qsizetype newLines) {
   return QStringLiteral("O HASHV.txt da pasta tem %1; o novo terá %2.\n"

@@ -9,10 +9,6 @@ class QWidget;
 
 namespace validador::ui {
 
-// The lines of the manifest at `path` that hold anything; 0 when there is no such file or
-// it cannot be read.
-qsizetype ManifestLineCount(const QString& path);
-
 // "O HASHV.txt da pasta tem 8 linhas; o novo terá 1. …"
 QString ShrinkingManifestQuestion(qsizetype oldLines, qsizetype newLines);
 

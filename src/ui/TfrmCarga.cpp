@@ -17,6 +17,7 @@
 #include "ui/MessageBoxes.h"
 #include "ui/RememberedInputs.h"
 #include "ui/WorkerRun.h"
+#include "validation/check/EntradasDigitadas.h"
 #include "validation/manifest/Manifesto.h"
 #include "validation/delivery/StandardFiles.h"
 
@@ -78,7 +79,9 @@ void TfrmCarga::btnConfereHashClick() {
     std::optional<std::string> algorithm;
     if (choice->algorithm) algorithm = choice->algorithm->toStdString();
     OfferTheStop();
-    RunOnEngine([this, &manifestDigest, &algorithm] { return carga_.ConfereHash(manifestDigest, algorithm); });
+    const ComandoResultado result =
+        RunOnEngine([this, &manifestDigest, &algorithm] { return carga_.ConfereHash(manifestDigest, algorithm); });
+    if (result == ComandoResultado::AlgoritmoNaoCabe) ShowCommandError(this, FromCp1252(carga_.Recusa));
   });
 }
 
@@ -114,7 +117,7 @@ void TfrmCarga::RunCheck(QPushButton* startedBy, const std::function<ComandoResu
 
 // The gauge then shows how the command ended, as the engine has it: full when it ran to its
 // end, empty when it was interrupted, ended by an error or never got to its files.
-void TfrmCarga::RunOnEngine(const std::function<ComandoResultado()>& command) {
+ComandoResultado TfrmCarga::RunOnEngine(const std::function<ComandoResultado()>& command) {
   ClearListingView();
   ComandoResultado result = ComandoResultado::Concluido;
   try {
@@ -125,10 +128,12 @@ void TfrmCarga::RunOnEngine(const std::function<ComandoResultado()>& command) {
     ShowState();
     throw;
   }
-  const bool completed = result == ComandoResultado::Concluido;
-  progress_.Finish(completed ? OverallProgress::End::Completed : OverallProgress::End::Interrupted);
+  progress_.Finish(result == ComandoResultado::Concluido     ? OverallProgress::End::Completed
+                   : result == ComandoResultado::Interrompido ? OverallProgress::End::Interrupted
+                                                              : OverallProgress::End::EndedByError);
   ShowOverallProgress();
   ShowState();
+  return result;
 }
 
 void TfrmCarga::RunCommand(QPushButton* startedBy, Kind kind,
@@ -198,26 +203,22 @@ void TfrmCarga::InputsToEngine() {
 // The case and bank numbers are compared byte for byte with the delivery's
 // Windows-1252 texts: a character that page cannot hold would be compared as '?'.
 bool TfrmCarga::InputsFitTheCodePage() {
-  const std::pair<QLineEdit*, QString> inputs[] = {
-      {edtNrCaso, QStringLiteral("n.º do caso")}, {edtNrBanco, QStringLiteral("n.º do banco")}};
-  for (const auto& [box, name] : inputs) {
-    if (FitsCp1252(box->text().toStdString())) continue;
-    ShowNotice(this, NoticeOfTextOutsideTheCodePage(name));
-    box->setFocus(Qt::OtherFocusReason);
-    focusSetByCommand_ = true;
-    return false;
-  }
-  return true;
+  const std::optional<EntradaForaDoCp1252> outside =
+      EntradaForaDoCp1252De(edtNrCaso->text().toStdString(), edtNrBanco->text().toStdString());
+  if (!outside) return true;
+  const bool caso = outside->entrada == Entrada::Caso;
+  ShowNotice(this, NoticeOfTextOutsideTheCodePage(caso ? QStringLiteral("n.º do caso") : QStringLiteral("n.º do banco")));
+  (caso ? edtNrCaso : edtNrBanco)->setFocus(Qt::OtherFocusReason);
+  focusSetByCommand_ = true;
+  return false;
 }
 
 // A HASHV.txt of more lines than the new one is kept unless the user says otherwise:
 // it may be the whole delivery's, and the new one a single file's.
 bool TfrmCarga::MayReplaceManifest() {
-  if (!carga_.Verificacao) return true;
-  const qsizetype oldLines =
-      ManifestLineCount(FromPath(FindManifest(carga_.Verificacao->pasta).path));
-  const auto newLines = static_cast<qsizetype>(carga_.Memo2.size());
-  return oldLines <= newLines || askToReplace_(this, oldLines, newLines);
+  const std::optional<ManifestoMaisLongo> longer = carga_.ManifestoMaisLongoDaVerificacao();
+  return !longer || askToReplace_(this, static_cast<qsizetype>(longer->oldLines),
+                                  static_cast<qsizetype>(longer->newLines));
 }
 
 void TfrmCarga::ShowResultReport(const std::string& manifestDigest) {

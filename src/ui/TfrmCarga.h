@@ -228,7 +228,7 @@ class TfrmCarga : public QWidget {
   void RunCommand(QPushButton* startedBy, Kind kind, const std::function<void()>& command);
   void RunCheck(QPushButton* startedBy, const std::function<ComandoResultado()>& check);
   // Runs the engine's command on the worker; the gauge then tells how it ended.
-  void RunOnEngine(const std::function<ComandoResultado()>& command);
+  ComandoResultado RunOnEngine(const std::function<ComandoResultado()>& command);
   void BeginRun(Kind kind);
   void EndRun(QPushButton* startedBy);
   void SetCommandButtonsEnabled(bool enabled);

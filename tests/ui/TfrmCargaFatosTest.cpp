@@ -11,6 +11,7 @@
 #include "UiSupport.h"
 #include "support/Delivery.h"
 #include "ui/ManifestReplace.h"
+#include "validation/manifest/ManifestLines.h"
 #include "ui/WindowLook.h"
 
 using testsupport::Delivery;
@@ -47,7 +48,7 @@ struct ReportsShown {
 };
 
 qsizetype ManifestLines(const Delivery& delivery) {
-  return validador::ui::ManifestLineCount(Q(delivery.dir.File("HASHV.txt")));
+  return static_cast<qsizetype>(validador::ContaLinhasDoManifesto(delivery.dir.File("HASHV.txt")).value_or(0));
 }
 
 // The colour of the button's frame: the middle of its left edge.
@@ -67,8 +68,6 @@ class TestFatos : public QObject {
   void shrinkingManifestIsAskedAbout_data();
   void shrinkingManifestIsAskedAbout();
   void shrinkingManifestQuestionInItsBox();
-  void manifestLinesAreCounted_data();
-  void manifestLinesAreCounted();
   void noFieldStaysFromTheLastFile_data();
   void noFieldStaysFromTheLastFile();
   void switchedOffControlsLookSwitchedOff();
@@ -184,24 +183,6 @@ void TestFatos::shrinkingManifestQuestionInItsBox() {
   QCOMPARE(escapeButton, QStringLiteral("Não substituir"));
   QCOMPARE(ManifestLines(delivery), qsizetype{8});
   QCOMPARE(reports.size(), std::size_t{1});
-}
-
-void TestFatos::manifestLinesAreCounted_data() {
-  QTest::addColumn<QByteArray>("bytes");
-  QTest::addColumn<qsizetype>("lines");
-  QTest::newRow("CR LF") << QByteArray("AB\r\nCD\r\n") << qsizetype{2};
-  QTest::newRow("LF sozinho e última linha sem fim") << QByteArray("AB\nCD\nEF") << qsizetype{3};
-  QTest::newRow("linhas em branco não contam") << QByteArray("AB\r\n\r\n  \r\nCD\r\n") << qsizetype{2};
-  QTest::newRow("vazio") << QByteArray() << qsizetype{0};
-}
-
-void TestFatos::manifestLinesAreCounted() {
-  QFETCH(QByteArray, bytes);
-  QFETCH(qsizetype, lines);
-  testsupport::TempDir dir;
-  dir.Write("HASHV.txt", bytes.toStdString());
-  QCOMPARE(validador::ui::ManifestLineCount(Q(dir.File("HASHV.txt"))), lines);
-  QCOMPARE(validador::ui::ManifestLineCount(Q(dir.File("nenhum.txt"))), qsizetype{0});
 }
 
 void TestFatos::noFieldStaysFromTheLastFile_data() {

@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "base/Cp1252.h"
 #include "base/Errors.h"
 #include "support/TempDir.h"
+#include "validation/manifest/ManifestLines.h"
 #include "validation/manifest/Manifesto.h"
 
 namespace {
@@ -92,5 +95,31 @@ TEST(ManifestFind, TakesTheNameInAnyLetterCaseTheExactOneFirst) {
   EXPECT_TRUE(lower.ignored.empty());
 }
 #endif
+
+// The lines an old HASHV.txt holds, as the refusal to shorten it counts them: those that
+// hold anything, counted no further than the ninth.
+struct CountCase {
+  const char* name;
+  std::string content;
+  std::int64_t lines;
+};
+
+class ManifestLineCount : public ::testing::TestWithParam<CountCase> {};
+
+TEST_P(ManifestLineCount, CountsTheLinesThatHoldAnything) {
+  testsupport::TempDir dir;
+  const std::string path = dir.Write("HASHV.txt", GetParam().content);
+  EXPECT_EQ(validador::ContaLinhasDoManifesto(path), GetParam().lines);
+  EXPECT_EQ(validador::ContaLinhasDoManifesto(dir.File("nenhum.txt")), std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Contents, ManifestLineCount,
+    ::testing::Values(CountCase{"CrLf", "AB\r\nCD\r\n", 2},
+                      CountCase{"LoneLineFeedAndALastLineWithNoEnd", "AB\nCD\nEF", 3},
+                      CountCase{"BlankLinesDoNotCount", "AB\r\n\r\n  \r\nCD\r\n", 2},
+                      CountCase{"Empty", "", 0},
+                      CountCase{"PastTheNinthNotCounted", Repeated(kMd5, 100), 9}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -95,7 +95,18 @@ class CargaHooks {
 };
 
 // How an open command ended when it did not throw.
-enum class ComandoResultado { Concluido, FaltaCaso, FaltaBanco, AlgoritmoInvalido, Interrompido };
+// How an open command or "Confere Hash" ended when no error ended it. AlgoritmoNaoCabe:
+// "Confere Hash" was told an algorithm whose digests cannot have the length of the
+// manifest's lines (Carga::Recusa says so); nothing was read.
+enum class ComandoResultado { Concluido, FaltaCaso, FaltaBanco, AlgoritmoInvalido, Interrompido, AlgoritmoNaoCabe };
+
+// A HASHV.txt that holds more lines than the one the last check would write (the folder's
+// eight, where a check of one file writes one): replacing it loses what it vouched for.
+struct ManifestoMaisLongo {
+  std::string path;
+  std::int64_t oldLines = 0;  // past kManifestLinesMost: "more than" that many
+  std::int64_t newLines = 0;
+};
 
 // What "Resultado" wrote: the manifest's digest, or why nothing was written.
 struct ManifestoGravado {
@@ -170,17 +181,24 @@ class Carga : public TComponent {
   // there is no such check or it found none of the delivery's files: the result says why.
   // Input/output errors throw.
   ManifestoGravado GeraManifesto();
+  // The same into the folder that check read, wherever the folder list stands now.
+  ManifestoGravado GeraManifestoDaVerificacao();
+  // The HASHV.txt that GeraManifesto (in the chosen folder) or GeraManifestoDaVerificacao
+  // (in the checked folder) would replace, when it holds more lines than the new one;
+  // EInOutError when it is there but cannot be read.
+  std::optional<ManifestoMaisLongo> ManifestoMaisLongoNaPasta() const;
+  std::optional<ManifestoMaisLongo> ManifestoMaisLongoDaVerificacao() const;
   // "Confere Hash": the folder's files against its HASHV.txt (found in any letter case), with
   // the algorithm given, or the one that gives the most (line, file) pairs; and the manifest
   // itself against the digest printed on the report, when given. The files are read at most
   // as many at once as there are processors; the gauge counts their bytes, and RequestStop
-  // ends the reading within a block. Input/output errors, a file changed while read, a
-  // manifest that is not one the program writes and a chosen algorithm whose digests cannot
-  // have the length of its lines (EAlgoritmoNaoCabe) throw.
+  // ends the reading within a block. A chosen algorithm whose digests cannot have the length
+  // of the manifest's lines is refused (AlgoritmoNaoCabe, with Recusa). Input/output errors, a
+  // file changed while read and a manifest that is not one the program writes throw.
   ComandoResultado ConfereHash(const std::optional<std::string>& manifestDigest = std::nullopt,
                                const std::optional<std::string>& algorithm = std::nullopt);
-  // The same into the folder that check read, wherever the folder list stands now.
-  ManifestoGravado GeraManifestoDaVerificacao();
+  // Why the last command refused to run (Windows-1252); empty when it did not.
+  std::string Recusa;
   // Asks a running check or "Confere Hash" to stop after the block it is reading; any
   // thread may ask. The request stands until it is withdrawn: a shell that asks for stops
   // withdraws before it starts a command, so that a stop asked for before the command

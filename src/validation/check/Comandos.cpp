@@ -13,6 +13,7 @@
 namespace validador {
 
 void Carga::LimpaTela() {
+  Recusa.clear();
   Verificacao.reset();
   MotivoSemVerificacao = SemVerificacao::NadaVerificado;
   FEdit.clear();

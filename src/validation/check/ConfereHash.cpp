@@ -114,7 +114,14 @@ ComandoResultado ConfereHash::Executa(const std::optional<std::string>& manifest
     return ComandoResultado::AlgoritmoInvalido;
   }
   carga_.hooks_->FolderCheckStarted();
-  const ComandoResultado result = carga_.UntilStopped([&] { AuditaManifesto(algorithm, manifestDigest); });
+  std::optional<std::string> refusal;
+  const ComandoResultado result = carga_.UntilStopped([&] { refusal = AuditaManifesto(algorithm, manifestDigest); });
+  if (refusal) {
+    carga_.Recusa = *refusal;
+    carga_.SemConclusao(SemVerificacao::NadaVerificado);
+    carga_.hooks_->FolderCheckFinished();
+    return ComandoResultado::AlgoritmoNaoCabe;
+  }
   carga_.AppendClosingLine();
   if (result == ComandoResultado::Concluido) carga_.FillGauge(true);
   carga_.hooks_->FolderCheckFinished();
@@ -138,16 +145,17 @@ ConfereHash::Audit ConfereHash::ReadManifestAndFiles() {
   return audit;
 }
 
-// The algorithms the lines may be digests of: the one chosen (when its digests can have
-// the lines' length), else every one of that length (of the report's digest when the
-// manifest has no line).
-void ConfereHash::ChooseCandidates(Audit& audit, const std::optional<std::string>& chosen) const {
+// The algorithms the lines may be digests of: the one chosen, else every one of that
+// length (of the report's digest when the manifest has no line). A chosen one whose digests
+// cannot have the lines' length is refused, saying why.
+std::optional<std::string> ConfereHash::ChooseCandidates(Audit& audit, const std::optional<std::string>& chosen) const {
   const std::size_t lineLength = audit.LineLength();
   if (chosen && lineLength != 0 && DigestTextLength(*chosen) != lineLength) {
-    throw EAlgoritmoNaoCabe(*chosen, DigestTextLength(*chosen), lineLength);
+    return texts::AlgoritmoNaoCabe(*chosen, DigestTextLength(*chosen), lineLength);
   }
   audit.candidates = chosen ? std::vector<std::string>{*chosen}
                             : AlgorithmsOfLength(lineLength != 0 ? lineLength : audit.expectedManifest.size());
+  return std::nullopt;
 }
 
 // The report's digest of HASHV.txt tells the algorithm as well as the files do: the
@@ -216,23 +224,24 @@ void ConfereHash::WriteFindings(const Audit& audit, const std::string& algorithm
   carga_.EscreveLog(summary, !tally.Clean() || algorithm.empty());
 }
 
-void ConfereHash::AuditaManifesto(const std::optional<std::string>& chosen,
-                                  const std::optional<std::string>& manifestDigest) {
+std::optional<std::string> ConfereHash::AuditaManifesto(const std::optional<std::string>& chosen,
+                                                        const std::optional<std::string>& manifestDigest) {
   Audit audit = ReadManifestAndFiles();
   const std::vector<std::string> listed = audit.present.Listed();
   carga_.hooks_->FilesToRead(static_cast<int>(listed.size()), BytesOf(listed));
   if (audit.lines.empty() && listed.empty()) {
     carga_.EscreveLog(texts::NadaAConferir(), true);
-    return;
+    return std::nullopt;
   }
   audit.reportDigestGiven = manifestDigest.has_value();
   if (manifestDigest) audit.expectedManifest = DigestoNormalizado(*manifestDigest);
-  ChooseCandidates(audit, chosen);
+  if (std::optional<std::string> refusal = ChooseCandidates(audit, chosen)) return refusal;
   WeighTheReportsDigest(audit);
   audit.digests = audit.lines.empty()
                       ? std::vector<std::map<std::string, std::string>>(listed.size())
                       : DigestsOfPresentFiles(listed, audit.present.ListedTypes(), audit.candidates, audit.lines);
   WriteFindings(audit, BestAlgorithm(audit));
+  return std::nullopt;
 }
 
 // Every file is read once, feeding the algorithms still in question; a file that changes

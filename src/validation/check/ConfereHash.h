@@ -43,10 +43,11 @@ class ConfereHash {
     DigestsByPlace ByPlace(const std::string& algorithm) const;
   };
 
-  void AuditaManifesto(const std::optional<std::string>& chosenAlgorithm,
+  // Why the audit cannot run (an algorithm that does not fit the lines), or nothing.
+  std::optional<std::string> AuditaManifesto(const std::optional<std::string>& chosenAlgorithm,
                        const std::optional<std::string>& manifestDigest);
   Audit ReadManifestAndFiles();
-  void ChooseCandidates(Audit& audit, const std::optional<std::string>& chosen) const;
+  std::optional<std::string> ChooseCandidates(Audit& audit, const std::optional<std::string>& chosen) const;
   void WeighTheReportsDigest(Audit& audit) const;
   std::string BestAlgorithm(const Audit& audit) const;
   void WriteFindings(const Audit& audit, const std::string& algorithm);

@@ -3,6 +3,7 @@
 #include "hash/Calchash.h"
 #include "platform/ReplaceFile.h"
 #include "validation/check/CheckInputs.h"
+#include "validation/manifest/ManifestLines.h"
 #include "validation/manifest/Manifesto.h"
 
 namespace validador {
@@ -36,6 +37,29 @@ ManifestoGravado Resultado::ManifestoNaPasta(const std::string& folder) {
   carga_.PastaSelecionada = folder;
   carga_.AnnounceState();
   return {GravaManifesto(manifest), SemVerificacao::NadaVerificado};
+}
+
+namespace {
+
+std::optional<ManifestoMaisLongo> LongerManifestIn(const std::string& folder, std::size_t newLines) {
+  ManifestoMaisLongo longer;
+  longer.path = FindManifest(folder).path;
+  longer.newLines = static_cast<std::int64_t>(newLines);
+  const std::optional<std::int64_t> oldLines = ContaLinhasDoManifesto(longer.path);
+  if (!oldLines || *oldLines <= longer.newLines) return std::nullopt;
+  longer.oldLines = *oldLines;
+  return longer;
+}
+
+}  // namespace
+
+std::optional<ManifestoMaisLongo> Carga::ManifestoMaisLongoNaPasta() const {
+  return LongerManifestIn(dlb1, Memo2.size());
+}
+
+std::optional<ManifestoMaisLongo> Carga::ManifestoMaisLongoDaVerificacao() const {
+  if (!Verificacao) return std::nullopt;
+  return LongerManifestIn(Verificacao->pasta, Memo2.size());
 }
 
 ManifestoGravado Carga::GeraManifesto() { return Resultado(*this).GeraManifesto(); }

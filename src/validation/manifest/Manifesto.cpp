@@ -97,10 +97,6 @@ class ManifestLines {
 }  // namespace
 
 
-EAlgoritmoNaoCabe::EAlgoritmoNaoCabe(const std::string& algorithm, std::size_t digestLength,
-                                     std::size_t lineLength)
-    : Exception(texts::AlgoritmoNaoCabe(algorithm, digestLength, lineLength)) {}
-
 std::vector<std::string> LeManifesto(const std::string& path) {
   platform::InputFile file(path);
   ManifestLines lines(path);

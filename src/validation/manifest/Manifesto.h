@@ -25,10 +25,5 @@ std::vector<std::string> LeManifesto(const std::string& path);
 // copied from the printed report); empty when what is left is not hexadecimal.
 std::string DigestoNormalizado(std::string_view typed);
 
-// A chosen algorithm whose digests cannot have the length of the manifest's lines.
-class EAlgoritmoNaoCabe : public Exception {
- public:
-  EAlgoritmoNaoCabe(const std::string& algorithm, std::size_t digestLength, std::size_t lineLength);
-};
 
 }  // namespace validador
