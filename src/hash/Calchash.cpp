@@ -28,9 +28,7 @@ std::string DigestOfStream(TDCP_hash& hash, TStream& stream) {
   std::uint8_t block[TDCP_hash::kStreamBlockSize];
   hash.Init();
   while (const std::uint32_t got = stream.Read(block, sizeof block)) hash.Update(block, got);
-  std::uint8_t digest[64];
-  hash.Final(digest);
-  return DigestText(digest, static_cast<std::size_t>(hash.HashSize() / 8));
+  return FinalText(hash);
 }
 
 }  // namespace
@@ -65,9 +63,7 @@ std::string DigestOfBytes(std::string_view bytes, std::string_view algorithmName
     const std::size_t piece = std::min<std::size_t>(bytes.size() - done, TDCP_hash::kStreamBlockSize);
     hash->Update(bytes.data() + done, static_cast<std::uint32_t>(piece));
   }
-  std::uint8_t digest[64];
-  hash->Final(digest);
-  return DigestText(digest, static_cast<std::size_t>(hash->HashSize() / 8));
+  return FinalText(*hash);
 }
 
 std::string DigestOfFile(const std::string& path, std::string_view algorithmName) {

@@ -134,11 +134,7 @@ class FolderReading {
     if (ChangedWhileRead(before, file.Stamp(), platform::StampOf(path), bytesRead)) throw EFileChanged(path);
     DropSettled(components, seenGeneration);
     std::map<std::string, std::string> digests;
-    for (Component& component : components) {
-      std::uint8_t digest[64];
-      component.hash->Final(digest);
-      digests[component.algorithm] = DigestText(digest, static_cast<std::size_t>(component.hash->HashSize() / 8));
-    }
+    for (Component& component : components) digests[component.algorithm] = FinalText(*component.hash);
     Settle(digests);
     const std::lock_guard<std::mutex> lock(mutex_);
     results_[index] = std::move(digests);

@@ -113,11 +113,7 @@ class Pipeline {
                          outcome_.bytesRead)) {
       throw EFileChanged(file_.Path());
     }
-    if (hash_ != nullptr) {
-      std::uint8_t digest[64];
-      hash_->Final(digest);
-      outcome_.digest = DigestText(digest, static_cast<std::size_t>(hash_->HashSize() / 8));
-    }
+    if (hash_ != nullptr) outcome_.digest = FinalText(*hash_);
     outcome_.firstLine = firstLine_.Result();
     outcome_.bytesAfterEndOfText = boundaries_.BytesAfterEndOfText();
     outcome_.looksUtf8 = request_.listing.wanted && utf8_.LooksUtf8();
