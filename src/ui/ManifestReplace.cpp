@@ -1,9 +1,6 @@
 #include "ui/ManifestReplace.h"
 
-#include <QMessageBox>
-#include <QPushButton>
-
-#include "branding/Branding.h"
+#include "ui/MessageBoxes.h"
 #include "validation/manifest/ManifestLines.h"
 
 namespace validador::ui {
@@ -24,14 +21,8 @@ QString ShrinkingManifestQuestion(qsizetype oldLines, qsizetype newLines) {
 }
 
 bool AskToReplaceWithMessageBox(QWidget* parent, qsizetype oldLines, qsizetype newLines) {
-  QMessageBox box(QMessageBox::Warning, ProgramTitle(), ShrinkingManifestQuestion(oldLines, newLines),
-                  QMessageBox::NoButton, parent);
-  QPushButton* replace = box.addButton(QStringLiteral("Substituir"), QMessageBox::AcceptRole);
-  QPushButton* keep = box.addButton(QStringLiteral("Não substituir"), QMessageBox::RejectRole);
-  box.setDefaultButton(keep);
-  box.setEscapeButton(keep);
-  box.exec();
-  return box.clickedButton() == replace;
+  return AskActOrKeep(parent, QMessageBox::Warning, ShrinkingManifestQuestion(oldLines, newLines),
+                      QStringLiteral("Substituir"), QStringLiteral("Não substituir"));
 }
 
 }  // namespace validador::ui

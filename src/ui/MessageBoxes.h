@@ -1,7 +1,8 @@
 #pragma once
 // The program's message boxes: plain notices, the general error handler's box and the
-// box of a file that cannot be read. Each waits until the user closes it.
+// questions with two answers. Each waits until the user closes it.
 
+#include <QMessageBox>
 #include <QString>
 
 class QWidget;
@@ -15,6 +16,9 @@ void ShowNotice(QWidget* parent, const QString& text);
 // a full stop added when it has none, the error icon.
 void ShowCommandError(QWidget* parent, const QString& message);
 
-// "Impossível ler o arquivo" in an error box titled "Error".
+// A question captioned with the program's title, with two buttons: `act` and `keep`, which
+// is the default and the answer to Escape. True when the user chose `act`.
+bool AskActOrKeep(QWidget* parent, QMessageBox::Icon icon, const QString& text, const QString& act,
+                  const QString& keep);
 
 }  // namespace validador::ui

@@ -93,16 +93,9 @@ std::optional<QString> TfrmCarga::ChooseWithDialog(QWidget* parent, const QStrin
 }
 
 bool TfrmCarga::AskWithMessageBox(QWidget* parent) {
-  QMessageBox box(QMessageBox::Question, ProgramTitle(),
-                  QStringLiteral("Interromper a verificação em andamento?\n"
-                                 "Nada será gravado na pasta."),
-                  QMessageBox::NoButton, parent);
-  QPushButton* stop = box.addButton(QStringLiteral("Interromper"), QMessageBox::AcceptRole);
-  QPushButton* goOn = box.addButton(QStringLiteral("Continuar"), QMessageBox::RejectRole);
-  box.setDefaultButton(goOn);
-  box.setEscapeButton(goOn);
-  box.exec();
-  return box.clickedButton() == stop;
+  return AskActOrKeep(parent, QMessageBox::Question,
+                      QStringLiteral("Interromper a verificação em andamento?\nNada será gravado na pasta."),
+                      QStringLiteral("Interromper"), QStringLiteral("Continuar"));
 }
 
 // An open command: the inputs must fit the code page of the check's texts; while it

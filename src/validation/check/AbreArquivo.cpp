@@ -10,7 +10,7 @@ namespace validador {
 ComandoResultado AbreArquivo::Executa() {
   carga_.LimpaTela();
   carga_.AplicaAlgoritmoPadrao();
-  if (const std::optional<ComandoResultado> refused = InputsRefused()) return *refused;
+  if (const std::optional<ComandoResultado> refused = carga_.EntradasRecusadas(/*caseRequired=*/false)) return *refused;
   const std::optional<std::string> chosen = carga_.hooks_->ChooseFile(carga_.dlb1);
   if (!chosen) {
     carga_.AppendClosingLine();
@@ -31,18 +31,6 @@ ComandoResultado AbreArquivo::Executa() {
     carga_.SemConclusao(SemVerificacao::SemNomePadrao);
   }
   return result;
-}
-
-std::optional<ComandoResultado> AbreArquivo::InputsRefused() {
-  if (!carga_.AlgoritmoValido()) {
-    carga_.hooks_->InputNotice(texts::InvalidAlgorithm(), Entrada::Algoritmo);
-    return ComandoResultado::AlgoritmoInvalido;
-  }
-  if (carga_.edtNrBanco.empty()) {
-    carga_.hooks_->InputNotice(texts::FillBank(), Entrada::Banco);
-    return ComandoResultado::FaltaBanco;
-  }
-  return std::nullopt;
 }
 
 // The chosen file is known by the first standard name, in the order of the check, found

@@ -13,7 +13,6 @@ class AbreArquivo {
   ComandoResultado Executa();
 
  private:
-  std::optional<ComandoResultado> InputsRefused();
   bool CheckChosenFile(const std::string& path);
 
   Carga& carga_;

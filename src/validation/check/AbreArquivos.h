@@ -12,8 +12,6 @@ class AbreArquivos {
   ComandoResultado Executa();
 
  private:
-  // A notice about the first input that is missing or wrong; nullopt when all are there.
-  std::optional<ComandoResultado> InputsRefused();
 
   Carga& carga_;
 };

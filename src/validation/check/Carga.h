@@ -257,6 +257,8 @@ class Carga : public TComponent {
   void ListaSemLog(const std::string& path, RecordTypeIndex type);
   void WriteHeaderBlocks(const HeaderVerdict& verdict, const std::string& digest);
   ComandoResultado UntilStopped(const std::function<void()>& check);
+  // The inputs an open command needs, refused with a notice when missing or wrong.
+  std::optional<ComandoResultado> EntradasRecusadas(bool caseRequired);
   // An open command's end: the check that ran to its end with its tally, or why there is
   // none; the gauge full after a check that ran to its end, empty otherwise.
   void ConcluiVerificacao(std::string folder, int fileCount);

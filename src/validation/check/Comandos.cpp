@@ -56,6 +56,24 @@ ComandoResultado Carga::UntilStopped(const std::function<void()>& check) {
   }
 }
 
+// The algorithm first, then the case number (when the command needs it), then the bank
+// number: a notice about the first that is missing or names nothing.
+std::optional<ComandoResultado> Carga::EntradasRecusadas(bool caseRequired) {
+  if (!AlgoritmoValido()) {
+    hooks_->InputNotice(texts::InvalidAlgorithm(), Entrada::Algoritmo);
+    return ComandoResultado::AlgoritmoInvalido;
+  }
+  if (caseRequired && edtNrCaso.empty()) {
+    hooks_->InputNotice(texts::FillCase(), Entrada::Caso);
+    return ComandoResultado::FaltaCaso;
+  }
+  if (edtNrBanco.empty()) {
+    hooks_->InputNotice(texts::FillBank(), Entrada::Banco);
+    return ComandoResultado::FaltaBanco;
+  }
+  return std::nullopt;
+}
+
 ComandoResultado Carga::AbreArquivos() { return validador::AbreArquivos(*this).Executa(); }
 
 ComandoResultado Carga::AbreArquivo() { return validador::AbreArquivo(*this).Executa(); }
