@@ -23,13 +23,17 @@ inline constexpr bool kReportListed = true;
 #else
 inline constexpr bool kReportListed = false;
 #endif
-inline constexpr OptionSpec kReportOption{"--report", "SAIDA",
-                                          "grava HASHV.txt e o relatório de resultado em PDF",
-                                          kReportListed};
+inline constexpr OptionSpec kReportOption{.name = "--report",
+                                          .valueName = "SAIDA",
+                                          .description = "grava HASHV.txt e o relatório de resultado em PDF",
+                                          .listed = kReportListed,
+                                          .synopsisValue = "SAIDA.pdf"};
 inline constexpr OptionSpec kErrorsOption{
     "--errors", "ARQUIVO", "grava a lista de todos os erros (.csv, .jsonl ou .xlsx)"};
-inline constexpr OptionSpec kMaxErrorsOption{
-    "--max-errors", "N", "erros listados por arquivo (padrão 1000; 0: todos)"};
+inline constexpr OptionSpec kMaxErrorsOption{.name = "--max-errors",
+                                             .valueName = "N",
+                                             .description = "erros listados por arquivo (padrão 1000; 0: todos)",
+                                             .insidePrevious = true};
 
 // A usage error naming `folder` unless it is a folder: "a PASTA não existe: X" or
 // "a PASTA não é uma pasta: X" (`what` is "a PASTA").

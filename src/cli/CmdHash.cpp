@@ -24,7 +24,6 @@
 namespace validador::cli {
 namespace {
 
-constexpr std::array<std::string_view, 2> kSynopsis = {"[--hash NOME]", "ARQUIVO..."};
 constexpr std::array<OptionSpec, 1> kOptions = {kHashOption};
 
 // The file's digest; nullopt, after saying why on stderr, when it cannot be read.
@@ -64,10 +63,13 @@ class HashCommand final : public Command {
   HashCommand()
       : Command({.name = "hash",
                  .description = "Imprime o hash de cada arquivo: <HASH>  <ARQUIVO>.",
-                 .synopsis = kSynopsis,
                  .options = kOptions,
                  // The files are counted in Run, after the algorithm's name is checked.
-                 .positionals = {.required = 0, .maximum = kAnyNumber, .missingMessage = {}}}) {}
+                 .positionals = {.required = 0,
+                                 .maximum = kAnyNumber,
+                                 .missingMessage = {},
+                                 .name = "ARQUIVO...",
+                                 .afterOptions = true}}) {}
 
  protected:
   int Run(const ParsedArgs& parsed) const override {

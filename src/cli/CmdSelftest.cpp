@@ -17,7 +17,6 @@ class SelftestCommand final : public Command {
   SelftestCommand()
       : Command({.name = "selftest",
                  .description = "Executa o autoteste de cada algoritmo de hash.",
-                 .synopsis = {},
                  .options = {},
                  .positionals = {}}) {}
 

@@ -24,8 +24,6 @@ namespace {
 constexpr OptionSpec kManifestDigestOption{
     "--manifest-digest", "HEX", "confere também o HASHV.txt com o hash do relatório"};
 
-constexpr std::array<std::string_view, 4> kSynopsis = {"PASTA", "[--hash NOME]",
-                                                       "[--manifest-digest HEX]", "[--styled]"};
 // The algorithm is found from the manifest unless named: among those whose digests have the
 // lines' length, the one that gives the first line from the first file.
 constexpr OptionSpec kVerifyHashOption{"--hash", "NOME",
@@ -37,9 +35,9 @@ class VerifyCommand final : public Command {
   VerifyCommand()
       : Command({.name = "verify",
                  .description = "Confere os arquivos da pasta com o seu HASHV.txt (\"Confere Hash\").",
-                 .synopsis = kSynopsis,
                  .options = kOptions,
-                 .positionals = {.required = 1, .maximum = 1, .missingMessage = texts::kFaltaPasta}}) {}
+                 .positionals = {
+                     .required = 1, .maximum = 1, .missingMessage = texts::kFaltaPasta, .name = "PASTA"}}) {}
 
  protected:
   int Run(const ParsedArgs& parsed) const override {

@@ -16,7 +16,6 @@ class VersionCommand final : public Command {
   VersionCommand()
       : Command({.name = "version",
                  .description = "Imprime a versão do programa (também: --version).",
-                 .synopsis = {},
                  .options = {},
                  .positionals = {}}) {}
 

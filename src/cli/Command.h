@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli/OptionParser.h"
 
@@ -14,21 +15,22 @@ namespace validador::cli {
 class Command {
  public:
   struct Definition {
-    std::string_view name;                       // "check"
-    std::string_view description;                // one line, in both helps
-    std::span<const std::string_view> synopsis;  // "PASTA", "--case TEXTO", "[--styled]", ...
+    std::string_view name;         // "check"
+    std::string_view description;  // one line, in both helps
     std::span<const OptionSpec> options;
     PositionalSpec positionals;
   };
 
-  explicit Command(const Definition& definition) : definition_(definition) {}
+  explicit Command(const Definition& definition);
   virtual ~Command() = default;
   Command(const Command&) = delete;
   Command& operator=(const Command&) = delete;
 
   std::string_view Name() const { return definition_.name; }
   std::string_view Description() const { return definition_.description; }
-  std::span<const std::string_view> Synopsis() const { return definition_.synopsis; }
+  // The usage line's words, from the positional arguments and the options: "PASTA",
+  // "--case TEXTO", "[--styled]", ...
+  std::span<const std::string_view> Synopsis() const { return synopsisWords_; }
   std::span<const OptionSpec> Options() const { return definition_.options; }
 
   // Runs the command on the arguments after its name; returns the exit status.
@@ -42,6 +44,8 @@ class Command {
 
  private:
   Definition definition_;
+  std::vector<std::string> synopsis_;
+  std::vector<std::string_view> synopsisWords_;
 };
 
 }  // namespace validador::cli

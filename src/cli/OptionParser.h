@@ -25,9 +25,21 @@ struct OptionSpec {
   std::string_view description;  // its line in the help
   bool listed = true;            // false: taken, so that it is refused by its own message, but
                                  // left out of the help (an option this build cannot serve)
+  // How the usage line shows it: required (no brackets), inside the brackets of the option
+  // before it ("[--errors ARQUIVO [--max-errors N]]"), and its value's name there when it is
+  // not `valueName` ("SAIDA.pdf").
+  bool required = false;
+  bool insidePrevious = false;
+  std::string_view synopsisValue = {};
 
   bool TakesValue() const { return !valueName.empty(); }
 };
+
+// The option as one command requires it.
+constexpr OptionSpec Required(OptionSpec option) {
+  option.required = true;
+  return option;
+}
 
 inline constexpr std::size_t kAnyNumber = SIZE_MAX;
 
@@ -35,7 +47,9 @@ inline constexpr std::size_t kAnyNumber = SIZE_MAX;
 struct PositionalSpec {
   std::size_t required = 0;         // fewer is a usage error telling missingMessage
   std::size_t maximum = 0;          // one more is a usage error naming it
-  std::string_view missingMessage;  // "falta a PASTA"
+  std::string_view missingMessage = {};  // "falta a PASTA"
+  std::string_view name = {};       // in the usage line: "PASTA", "ARQUIVO..."
+  bool afterOptions = false;        // the usage line names it after the options
 };
 
 // What the parser found. Options given more than once keep the last value.

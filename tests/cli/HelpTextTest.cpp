@@ -37,23 +37,19 @@ constexpr OptionSpec kQuiet{"--quieto", "", "sem saída"};
 constexpr OptionSpec kSize{"--tamanho", "N", "o tamanho"};
 constexpr OptionSpec kVeryLong{"--uma-opcao-bem-longa", "VALOR", "longa"};
 
-constexpr std::array<std::string_view, 3> kPaintSynopsis = {"ARQUIVO", "--cor NOME", "[--quieto]"};
-constexpr std::array<OptionSpec, 2> kPaintOptions = {kColour, kQuiet};
-constexpr std::array<std::string_view, 2> kCutSynopsis = {"[--tamanho N]", "ARQUIVO..."};
+constexpr std::array<OptionSpec, 2> kPaintOptions = {Required(kColour), kQuiet};
 constexpr std::array<OptionSpec, 3> kCutOptions = {kColour, kSize, kQuiet};
 constexpr std::array<OptionSpec, 1> kLongOptions = {kVeryLong};
 
 std::vector<std::unique_ptr<Command>> PaintCutAndRest() {
   std::vector<std::unique_ptr<Command>> commands;
   commands.push_back(std::make_unique<DescribedCommand>(Command::Definition{
-      .name = "pinta", .description = "Pinta.", .synopsis = kPaintSynopsis,
-      .options = kPaintOptions, .positionals = {}}));
+      .name = "pinta", .description = "Pinta.", .options = kPaintOptions, .positionals = {.name = "ARQUIVO"}}));
   commands.push_back(std::make_unique<DescribedCommand>(Command::Definition{
-      .name = "corta", .description = "Corta.", .synopsis = kCutSynopsis,
-      .options = kCutOptions, .positionals = {}}));
+      .name = "corta", .description = "Corta.", .options = kCutOptions,
+      .positionals = {.name = "ARQUIVO...", .afterOptions = true}}));
   commands.push_back(std::make_unique<DescribedCommand>(Command::Definition{
-      .name = "descansa", .description = "Descansa.", .synopsis = {}, .options = {},
-      .positionals = {}}));
+      .name = "descansa", .description = "Descansa.", .options = {}, .positionals = {}}));
   return commands;
 }
 
@@ -64,7 +60,7 @@ TEST(CliGlobalHelpLayout, ListsEveryCommandThenTheirOptionsOnceInTheirOrder) {
             "Comandos:\n"
             "  pinta ARQUIVO --cor NOME [--quieto]\n"
             "      Pinta.\n"
-            "  corta [--tamanho N] ARQUIVO...\n"
+            "  corta [--cor NOME] [--tamanho N] [--quieto] ARQUIVO...\n"
             "      Corta.\n"
             "  descansa\n"
             "      Descansa.\n"
@@ -103,17 +99,34 @@ TEST(CliCommandHelp, AnUnlistedOptionIsParsedButNotShown) {
   constexpr std::array<OptionSpec, 2> kOptions = {kColour, kHidden};
   std::vector<std::unique_ptr<Command>> commands;
   commands.push_back(std::make_unique<DescribedCommand>(Command::Definition{
-      .name = "pinta", .description = "Pinta.", .synopsis = {}, .options = kOptions,
-      .positionals = {}}));
-  EXPECT_EQ(CommandHelp(*commands[0]), "Uso: validador-cli pinta\nPinta.\n\nOpções:\n  --cor NOME        a cor\n");
+      .name = "pinta", .description = "Pinta.", .options = kOptions, .positionals = {}}));
+  EXPECT_EQ(CommandHelp(*commands[0]),
+            "Uso: validador-cli pinta [--cor NOME]\nPinta.\n\nOpções:\n  --cor NOME        a cor\n");
   EXPECT_EQ(GlobalHelp(commands, "").find("--oculta"), std::string::npos);
   EXPECT_EQ(commands[0]->Execute({"--oculta", "1"}), 0);
 }
 
+// The usage line is read from the command's table: its positional argument, its required
+// options, then the others in brackets, one inside another's where the table says so, with
+// the value named as the line wants it.
+TEST(CliCommandHelp, UsageLineComesFromTheOptionsTable) {
+  constexpr OptionSpec kOutput{.name = "--saida", .valueName = "ARQ", .description = "a saída",
+                               .synopsisValue = "ARQ.pdf"};
+  constexpr OptionSpec kList{.name = "--lista", .valueName = "ARQ", .description = "a lista"};
+  constexpr OptionSpec kMost{.name = "--max", .valueName = "N", .description = "no máximo",
+                             .insidePrevious = true};
+  constexpr OptionSpec kHidden{"--oculta", "X", "não aparece", false};
+  constexpr std::array<OptionSpec, 6> kOptions = {kQuiet, Required(kColour), kHidden, kOutput, kList, kMost};
+  const DescribedCommand command(Command::Definition{
+      .name = "pinta", .description = "Pinta.", .options = kOptions, .positionals = {.name = "PASTA"}});
+  EXPECT_EQ(std::vector<std::string_view>(command.Synopsis().begin(), command.Synopsis().end()),
+            (std::vector<std::string_view>{"PASTA", "--cor NOME", "[--quieto]", "[--saida ARQ.pdf]",
+                                           "[--lista ARQ [--max N]]"}));
+}
+
 TEST(CliCommandHelp, LongOptionKeepsTwoBlanksBeforeItsDescription) {
   const DescribedCommand command(Command::Definition{
-      .name = "x", .description = "X.", .synopsis = {}, .options = kLongOptions,
-      .positionals = {}});
+      .name = "x", .description = "X.", .options = kLongOptions, .positionals = {}});
   EXPECT_NE(CommandHelp(command).find("\n  --uma-opcao-bem-longa VALOR  longa\n"),
             std::string::npos);
 }

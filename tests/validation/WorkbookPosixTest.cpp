@@ -77,7 +77,10 @@ class WorkbookSignal : public ::testing::TestWithParam<SignalCase> {};
 
 TEST_P(WorkbookSignal, LeavesTheOldListingAndNoWorkFile) {
   if (!WorkbookAvailable()) GTEST_SKIP() << "built without libxlsxwriter";
-  const auto [signalNumber, when, unnamed] = GetParam();
+  // Plain copies: clang 14 lets no lambda capture a structured binding.
+  const int signalNumber = std::get<0>(GetParam());
+  const When when = std::get<1>(GetParam());
+  const bool unnamed = std::get<2>(GetParam());
   TempDir dir;
   TempDir elsewhere;
   const std::string listing = dir.Write("erros.xlsx", "old");
