@@ -31,16 +31,6 @@ stage() {
   echo "== $title: $last_stage_seconds s =="
 }
 
-# Qt for Windows first: when its cache folder is cold this is the longest stage (about
-# 30 minutes), and a failure shows before everything else has run.
-scripts/setup.sh --windows-gui
-stage "Qt for Windows from Debian's source (cache: $(scripts/build-qt-windows.sh --print))" \
-  scripts/build-qt-windows.sh
-qt_seconds=$last_stage_seconds
-stage "libxlsxwriter and zlib for Windows from Debian's source (cache: $(scripts/build-xlsxwriter-windows.sh --print))" \
-  scripts/build-xlsxwriter-windows.sh
-qt_seconds=$((qt_seconds + last_stage_seconds))
-
 stage "build (warnings as errors)" scripts/build.sh build -DVALIDADOR_WERROR=ON
 stage "tests" ctest --test-dir build --output-on-failure --parallel "$jobs"
 
@@ -62,6 +52,16 @@ stage "tests of the Clang build under the sanitizers" env \
   ctest --test-dir build-asan --output-on-failure --parallel "$jobs"
 
 stage "fuzzing harnesses, a short run each" scripts/fuzz.sh 12
+
+# Qt for Windows and libxlsxwriter for Windows, from Debian's source into their cache
+# folders (cold: about 30 minutes, warm: seconds), after the Linux results are shown.
+scripts/setup.sh --windows-gui
+stage "Qt for Windows from Debian's source (cache: $(scripts/build-qt-windows.sh --print))" \
+  scripts/build-qt-windows.sh
+qt_seconds=$last_stage_seconds
+stage "libxlsxwriter and zlib for Windows from Debian's source (cache: $(scripts/build-xlsxwriter-windows.sh --print))" \
+  scripts/build-xlsxwriter-windows.sh
+qt_seconds=$((qt_seconds + last_stage_seconds))
 
 stage "Windows: cross-builds, tests and comparison with Linux under Wine, the window's tests" \
   scripts/test-windows.sh build-nogui build-mingw build-mingw-gui
