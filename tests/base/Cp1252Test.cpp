@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
         OutsideCase{"OverlongNul", "x\xC0\x80", ByteSpan{1, 2}, ""},
         OutsideCase{"Surrogate", "\xED\xA0\x80", ByteSpan{0, 3}, ""},
         OutsideCase{"PastUnicode", "\xF4\x90\x80\x80", ByteSpan{0, 4}, ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST(Cp1252, OverlongSequencesBecomeQuestionMarksNotLetters) {
   EXPECT_EQ(Utf8ToCp1252("\xC1\x81" "1"), "?1");  // an overlong "A" is no "A"

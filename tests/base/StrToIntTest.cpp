@@ -38,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AcceptedCase{"000000000002147483647", 2147483647},
                       AcceptedCase{"$7FFFFFFF", 2147483647}, AcceptedCase{"-$80000000", INT32_MIN},
                       AcceptedCase{"-0x80000000", INT32_MIN}),
-    [](const auto& info) { return testsupport::CaseName(info.index, info.param.text); });
+    [](const auto& paramInfo) { return testsupport::CaseName(paramInfo.index, paramInfo.param.text); });
 
 class StrToIntRejects : public ::testing::TestWithParam<const char*> {};
 
@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "1.0", "1,0", "12/", "a", "1a", "0x1G", "$-1", "- 1", "\t1", "1\t", "0b1",
                       "2147483648", "-2147483649", "99999999999999999999", "$80000000", "0x80000000",
                       "$100000000", "\xE7"),
-    [](const auto& info) { return testsupport::CaseName(info.index, info.param); });
+    [](const auto& paramInfo) { return testsupport::CaseName(paramInfo.index, paramInfo.param); });
 
 // The same conversion into 64 bits, for counts of lines: the 32-bit texts give the same
 // values, and the wider range takes what a file of more than 2^31 lines declares.
@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Accepted64Case{"0x7FFFFFFFFFFFFFFF", INT64_MAX},
                       Accepted64Case{"-$8000000000000000", INT64_MIN},
                       Accepted64Case{"0000000000000000000000009", 9}),
-    [](const auto& info) { return testsupport::CaseName(info.index, info.param.text); });
+    [](const auto& paramInfo) { return testsupport::CaseName(paramInfo.index, paramInfo.param.text); });
 
 class StrToInt64Rejects : public ::testing::TestWithParam<const char*> {};
 
@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values("", " ", "+", "-", "$", "0x", "1 ", "1.0", "1a", "- 1", "\t1",
                       "9223372036854775808", "-9223372036854775809", "18446744073709551616",
                       "99999999999999999999", "$8000000000000000", "0x10000000000000000"),
-    [](const auto& info) { return testsupport::CaseName(info.index, info.param); });
+    [](const auto& paramInfo) { return testsupport::CaseName(paramInfo.index, paramInfo.param); });
 
 }  // namespace
 }  // namespace validador

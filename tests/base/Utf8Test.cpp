@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Utf8Case{"CutShortAtTheEnd", "\xE2\x82", 0, std::nullopt, 2},
                       Utf8Case{"CutShortByAnotherCharacter", "\xE2" "A", 0, std::nullopt, 1},
                       Utf8Case{"NoSuchLead", "\xF8\x80\x80\x80\x80", 0, std::nullopt, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 }  // namespace
 }  // namespace validador

@@ -74,6 +74,6 @@ TEST_P(ChangedFileCli, IsReadToItsEndAndJudged) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, ChangedFileCli, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "Check" : "CheckFile"; });
+                         [](const auto& paramInfo) { return paramInfo.param ? "Check" : "CheckFile"; });
 
 }  // namespace

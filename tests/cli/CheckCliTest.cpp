@@ -210,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"CaseOverlong",
                   {"check", ".", "--case", "\xC1\x81", "--bank", "001"},
                   "--case: o caractere \"\\xC1\\x81\" não existe no Windows-1252"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 // A manifest with more lines than the new one is not replaced without --force: exit 64
 // naming both counts, the old file left as it was. One with as many lines or fewer, or
@@ -272,7 +272,7 @@ INSTANTIATE_TEST_SUITE_P(
         ShorterManifestCase{"AsManyLines", true, DigestLines(1), false, 1, "", 1},
         ShorterManifestCase{"FewerLines", false, DigestLines(3), false, 1, "", 7},
         ShorterManifestCase{"NoManifest", true, std::nullopt, false, 1, "", 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 // A check that found no standard file writes no manifest (nor report), even with --force:
 // exit 64 after the log, saying why, and the folder's manifest stays as it was.
@@ -331,7 +331,7 @@ INSTANTIATE_TEST_SUITE_P(
         NothingFoundCase{"FolderWithoutStandardFilesAndAReport", false, {"--report", "{report}"}, false}
 #endif
         ),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 #ifndef _WIN32
 // The old manifest is counted no further than its ninth line: one of a terabyte (sparse:

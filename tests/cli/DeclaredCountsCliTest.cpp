@@ -103,6 +103,6 @@ INSTANTIATE_TEST_SUITE_P(
         DeclaredCountCase{"LeadingBlanksEqual", "  3", 1, false, ""},
         DeclaredCountCase{"LeadingBlanksPast32Bits", "  9999999999", 1, true, ""},
         DeclaredCountCase{"TrailingBlank", "3 ", 2, false, NotAnInteger("3 ")}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 }  // namespace

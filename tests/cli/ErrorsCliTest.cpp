@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 "--max-errors pede um número inteiro"},
                       UsageCase{"WordCap", {"--errors", "e.csv", "--max-errors", "dez"},
                                 "--max-errors pede um número inteiro"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(ErrorsCli, NoListingWhenAnErrorEndsTheCommand) {
   delivery.counts[rtY] = "três";  // a declared count that is no integer ends the check

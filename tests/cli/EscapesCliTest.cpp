@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
                       HashNameCase{"Both", "x\\\n", "x\\\\\\n", true},
                       // Other controls are the terminal's business, as with md5sum.
                       HashNameCase{"Tab", "a\tb.txt", "a\tb.txt", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 // ---- usage errors quote arguments with their controls escaped ----
 
@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                         "validador-cli: --errors pede um arquivo .csv, .jsonl ou .xlsx: e\\x1B[1m.txt"},
         UsageEscapeCase{"C1Control", {"check", ".", "--case", "1", "--bank", "001", "--max-errors", "\xc2\x9b" "5", "--errors", "e.csv"},
                         "validador-cli: --max-errors pede um número inteiro de 0 em diante: \\u009B5"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 // The algorithm note after a usage error of `hash` keeps its own line break.
 TEST(UsageEscape, TheProgramsOwnNoteKeepsItsLines) {

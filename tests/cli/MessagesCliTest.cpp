@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
         StderrCase{"ManifestLineNoDigest", {"verify", "{dir}"}, "isto n\xC3\xA3o \xC3\xA9 um hash\r\n", nullptr,
                    2},
         StderrCase{"MissingFolder", {"verify", "{dir}/falta"}, nullptr, nullptr, 64}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 struct CountCase {
   const char* name;
@@ -99,6 +99,6 @@ INSTANTIATE_TEST_SUITE_P(Counts, ConversionError,
                                            CountCase{"E", validador::rtE, 'E', "3a"},
                                            CountCase{"I", validador::rtI, 'I', "1 "},
                                            CountCase{"Y", validador::rtY, 'Y', "9999999999999999999"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 }  // namespace

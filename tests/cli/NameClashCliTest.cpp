@@ -64,6 +64,6 @@ INSTANTIATE_TEST_SUITE_P(
                   "a_cadastro_agencias.TXT"},
         ClashCase{"TwoOtherNames", {"A_CADASTRO_AGENCIAS.TXT"}, "A_CADASTRO_AGENCIAS.TXT",
                   "a_cadastro_agencias.txt"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 }  // namespace

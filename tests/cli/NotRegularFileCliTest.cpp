@@ -147,9 +147,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Combine(::testing::Values(Kind::Fifo, Kind::Folder, Kind::DanglingLink),
                        ::testing::Values(Command::CheckWithoutI, Command::CheckWithoutA,
                                          Command::CheckFileA, Command::CheckFileI)),
-    [](const auto& info) {
-      return std::string(KindName(std::get<0>(info.param))) + "_" +
-             CommandName(std::get<1>(info.param));
+    [](const auto& paramInfo) {
+      return std::string(KindName(std::get<0>(paramInfo.param))) + "_" +
+             CommandName(std::get<1>(paramInfo.param));
     });
 
 }  // namespace

@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"ErrorBeforeHelpIsReported", {"--help", "--fast"}, "opção desconhecida: --fast"},
         ParseCase{"EmptyArguments", {}, "falta a PASTA"},
         ParseCase{"EmptyArgumentsWhereNoneIsTaken", {}, "", {}, {}, {}, false, kNoArgument}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST(CliParsedArgs, AnswersForOptionsNotGiven) {
   const ParsedArgs parsed = ParseArgs({"p", "--bank="}, kOptions, kOneFolder);

@@ -92,7 +92,7 @@ TEST_P(FileSizeLimit, OldFileStaysWholeAndNoTemporaryFileRemains) {
 INSTANTIATE_TEST_SUITE_P(Files, FileSizeLimit,
                          ::testing::Values(SizeLimitCase{"Manifest", 100, "manifest"},
                                            SizeLimitCase{"Report", 4096, "report"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 #endif
 
@@ -202,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(
         ListingFaultCase{"WorkbookSheetFillsTheDisk", "erros.xlsx", 5 << 20, 2, "{listing}: I/O error 27."},
         ListingFaultCase{"FolderWithoutRoomBeforeTheCheck", "erros.xlsx", 64 << 10, 64,
                          "--errors: não é possível gravar na pasta {folder}: I/O error 27."}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 // The workbook's work files go beside the listing, whatever TMPDIR says: with an unusable
 // one and the delivery as the current folder, nothing is left in the delivery and nothing
@@ -289,6 +289,6 @@ INSTANTIATE_TEST_SUITE_P(
         StdoutCase{"CheckWithStdoutClosed",
                    {"check", "{folder}", "--case", "2024.001", "--bank", "001"},
                    StdoutTo::Closed, kNoOutput}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 }  // namespace

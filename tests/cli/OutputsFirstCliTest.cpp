@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
 #endif
         OutputCase{"ListingInAMissingSubfolder", {"--errors", "{dir}/../nao/e.csv", "--manifest"},
                    "--errors: não é possível gravar na pasta "}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 #ifndef _WIN32
 // The manifest's folder is the chosen one: a folder that takes no file (/proc, even for

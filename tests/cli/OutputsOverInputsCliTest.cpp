@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
                       },
                       "--errors: não é possível gravar na pasta {path}: I/O error 40 (links em ciclo).",
                       [](const Delivery&, const TempDir& o) { return o.File("laco"); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 // A workbook's texts that are known before the check and longer than a cell holds (a case
 // number of 40 000 characters) are refused before it; the same case number with a CSV

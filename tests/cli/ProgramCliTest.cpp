@@ -191,6 +191,6 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"SelftestUnknownOption", {"selftest", "--fast"}, "opção desconhecida: --fast"},
         UsageCase{"SelftestArgumentAfterHelp", {"selftest", "--help", "x"},
                   "argumento inesperado: x"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 }  // namespace

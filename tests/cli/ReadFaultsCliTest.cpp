@@ -74,7 +74,7 @@ TEST_P(UnreadableFile, CheckEndsWithoutWritingTheManifest) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, UnreadableFile, kUnreadable,
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 // Other files `hash` cannot read, by what stands at the path.
 struct HashPathCase {
@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    "-----------------------------------------------------------"
                                    "-----------------------------------------------------------",
                                    "I/O error 36 (nome longo demais)"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST(HashUnreadable, RelativePathIsNamedAsGiven) {
   const ProcessResult result = Cli({"hash", "nao-existe-aqui.txt"});
@@ -194,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
         UnreachableFolderCase{"PathTooLong", false, PathTooLong, false, "I/O error 36 (nome longo demais)"},
         UnreachableFolderCase{"PathTooLongCheckFile", true, PathTooLong, false,
                               "I/O error 36 (nome longo demais)"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 // ---- how an error that ends a command is shown ----
 
@@ -225,7 +225,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EscapeCase{"C1Control", "a\xC2\x9B" "b", "a\\u009Bb"},
                       EscapeCase{"NotUtf8", "caf\xE9", "caf\\xE9"},
                       EscapeCase{"Accents", "ação.txt", "ação.txt"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 // A declared count holding a NUL: the whole message is shown, the NUL escaped.
 TEST(ErrorLine, NulInTheMessageIsEscapedNotCut) {

@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NoReportCase{"CheckWithManifest", false,
                                    {"--case", "2024.001", "--bank", "001", "--manifest"}},
                       NoReportCase{"CheckFile", true, {"--bank", "001"}}),
-    [](const ::testing::TestParamInfo<NoReportCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<NoReportCase>& paramInfo) { return paramInfo.param.name; });
 
 #endif
 

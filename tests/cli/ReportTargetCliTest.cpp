@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
         TargetCase{"Folder", false,
                    [](const Delivery&, const TempDir& other) { return other.Path().string(); },
                    kNotAFile}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 // The file chosen for check-file, wherever it lies and whatever its name around the
 // standard one.
@@ -245,7 +245,7 @@ INSTANTIATE_TEST_SUITE_P(
                          fs::remove(o.File("saida.csv"));
                          return o.File("saida.csv");
                        }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 #endif
 

@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
                         2, "linha 2: não é um hash"},
         BadManifestCase{"TwoLengths", "D41D8CD98F00B204E9800998ECF8427E\r\nDA39A3EE5E6B4B0D3255BFEF95601890AFD80709\r\n",
                         2, "HASHV.txt, linha 2: hash de 40 caracteres, a linha 1 tem 32"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(VerifyCli, WrongUse) {
   EXPECT_EQ(Cli({"verify"}).exitCode, 64);
@@ -316,7 +316,7 @@ INSTANTIATE_TEST_SUITE_P(
                  ""},
         Scenario{"NothingToVerify", "", [](Delivery& d) { d.dir.Write("HASHV.txt", ""); }, {"--hash", "md5"}, 1,
                  {"Nada a conferir: o HASHV.txt não tem nenhum hash e a pasta não tem nenhum arquivo da entrega"}, ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 // The report's digest counts in the summary like every other line printed; an altered line
 // of the manifest shows both in its file and in HASHV.txt.

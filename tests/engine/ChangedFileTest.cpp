@@ -73,7 +73,7 @@ TEST_P(ChangedFileTest, IsAnErrorNamingTheTableThatEndsTheCommand) {
 
 INSTANTIATE_TEST_SUITE_P(Changes, ChangedFileTest,
                          ::testing::ValuesIn(testsupport::kPossibleFileChanges),
-                         [](const auto& info) { return testsupport::FileChangeName(info.param); });
+                         [](const auto& paramInfo) { return testsupport::FileChangeName(paramInfo.param); });
 
 }  // namespace
 }  // namespace validador

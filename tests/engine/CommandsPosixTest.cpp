@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
         ChosenNameCase{"OrderOfTheCheckWithinTheName", "",
                        "B_CADASTRO_DEPOSITANTES_FAVORECIDOS.txt.A_CADASTRO_AGENCIAS.txt", rtA, rtA},
         ChosenNameCase{"NameWithAPrefix", "", "copia-T_CADASTRO_TITULARES.TXT", rtT, rtT}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 // "Resultado" never writes the manifest over a file the check read: a HASHV.txt that is
 // one of the delivery's files (a link, a hard link) ends it naming that file, which stays.
@@ -90,7 +90,7 @@ TEST_P(ManifestOverInput, IsRefusedNamingTheFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Links, ManifestOverInput, ::testing::Values(true, false),
-                         [](const auto& info) { return std::string(info.param ? "HardLink" : "Link"); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param ? "HardLink" : "Link"); });
 
 }  // namespace
 }  // namespace validador

@@ -265,7 +265,7 @@ INSTANTIATE_TEST_SUITE_P(
                          EXPECT_EQ(carga.AbreArquivos(), ComandoResultado::Concluido);
                        },
                        SemVerificacao::NenhumArquivoPadrao}),
-    [](const ::testing::TestParamInfo<NoManifestCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<NoManifestCase>& paramInfo) { return std::string(paramInfo.param.name); });
 
 // The gauge ends full after a check that ran to its end, whatever its last file's count,
 // and empty when the check had nothing to read.
@@ -340,7 +340,7 @@ INSTANTIATE_TEST_SUITE_P(
                             carga.AbreArquivo();
                           },
                           1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(CommandsTest, EmptyDigestsBecomeEmptyLines) {
   carga.Memo2 = {"A", ""};

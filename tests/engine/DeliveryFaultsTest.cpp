@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"a_cadastro_agencias.txt"},
                    "A_CADASTRO_AGENCIAS.txt",
                    {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 // The shell is told of the clash; the log is the one of the folder without the other name.
 class ClashRecordingHooks : public RecordingHooks {

@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
                         "E|O nº do banco no arquivo difere do informado; linha: 4294967303     "
                         "A_cadastro_agencia",
                         "E|D1G", kAsterisks, "N|"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 class LargeDeclaredCounts : public EngineTest {};
 

@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                         d.WriteHeader();
                       },
                       rtI, {"0 arquivo 0 O número de referência da tabela I está incorreto"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 // An empty file gets its own row and, like any data file, the row of its declared count.
 struct EmptyFileCase {
@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
         EmptyFileCase{"DeclaredNegative", "-1", {kEmptyRow, kDiffersRow}},
         EmptyFileCase{"NoneDeclared", "",
                       {kEmptyRow, "0 arquivo 0 O arquivo: E_extrato_bancario não teve o nº de linhas verificado"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(ListagemTest, ListsEveryStageOfTheLinesWithTheLineNumberInTheText) {
   auto wrongBank = ValidRecord(rtE, "002", 1);
@@ -283,9 +283,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SpoolCase{ListingFormat::Csv, 0}, SpoolCase{ListingFormat::JsonLines, 0},
                       SpoolCase{ListingFormat::Csv, 1}, SpoolCase{ListingFormat::JsonLines, 2},
                       SpoolCase{ListingFormat::JsonLines, 15}, SpoolCase{ListingFormat::Csv, 1000}),
-    [](const auto& info) {
-      return std::string(info.param.format == ListingFormat::Csv ? "Csv" : "JsonLines") + "Cap" +
-             std::to_string(info.param.maxErrors);
+    [](const auto& paramInfo) {
+      return std::string(paramInfo.param.format == ListingFormat::Csv ? "Csv" : "JsonLines") + "Cap" +
+             std::to_string(paramInfo.param.maxErrors);
     });
 
 // Text after the first byte 26 (end of text) of a table is never judged, though its digest
@@ -343,7 +343,7 @@ INSTANTIATE_TEST_SUITE_P(
         EndOfTextCase{"ALaterByte26IsCounted", "\x1A" "ab\x1A" "cd", 5, 1 << 20},
         // Blocks of 16 bytes: the byte 26 in one block, the bytes after it in many.
         EndOfTextCase{"TailOverManyBlocks", "\x1A" + std::string(100, 'z'), 100, 16}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 // Without the listing the shell is still told.
 TEST_F(ListagemTest, TextAfterEndOfTextIsToldWithoutTheListing) {

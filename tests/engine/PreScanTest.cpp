@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
         PreScanCase{"LoneLineFeedsMakeOneLine", rtY, kY + "\n" + kY + "\n" + kY, 1, 0, 0},
         PreScanCase{"CtrlZEndsTheCount", rtY, kY + "\r\n" + kY + "\x1A\r\nX", 2, 0, 0},
         PreScanCase{"IdentificationSkipsTheBank", rtI, "I\t999\r\nI\tabc\r\nJ", 3, 3, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 // The driver's order of findings: a wrong letter wins, then a file with no line, then a
 // wrong bank number.

@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                       d.WriteHeader();
                     },
                     rtI, FileOutcome::HeaderFailed, CountCheck::NotCompared, RunStop::None, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(VerdictTest, AnUndeclaredCountFailsTheFileThoughItsRunPasses) {
   hooks.chosenFile = delivery.PathOf(rtT);
@@ -210,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
                     d.WriteFile(rtI, testsupport::CrLfLines({Join(testsupport::HeaderRecord(d.caso, "9A7", d.counts))}));
                   },
                   0, 1, 7, "8 arquivos: 0 sem erro, 1 com erro, 7 não verificados"}),
-    [](const ::testing::TestParamInfo<TallyCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<TallyCase>& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST(TallyText, SaysOneFileInTheSingular) {
   EXPECT_EQ(Cp1252ToUtf8(TextoDaApuracao(Apuracao{1, 0, 0})), "1 arquivo: 0 sem erro, 0 com erro, 1 não verificado");

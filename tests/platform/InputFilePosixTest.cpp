@@ -22,7 +22,7 @@ INSTANTIATE_TEST_SUITE_P(
         NotAFileCase{"DanglingLink",
                      [](const std::string& p) { std::filesystem::create_symlink(p + ".gone", p); },
                      "File not found"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST(FileSystemPosix, LinksAreFollowed) {
   testsupport::TempDir dir;

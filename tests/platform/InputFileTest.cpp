@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
         NotAFileCase{"Folder",
                      [](const std::string& p) { std::filesystem::create_directory(PathOfUtf8(p)); },
                      "File access denied (\xE9 uma pasta)"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST(InputFile, TheStampChangesWhenTheFileDoes) {
   TempDir dir;

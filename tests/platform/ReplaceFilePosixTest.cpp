@@ -114,8 +114,8 @@ TEST_P(ReplaceFileSignal, RemovesTheNamedTemporaryFileAndEndsTheProcess) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, ReplaceFileSignal, ::testing::Values(SIGINT, SIGTERM, SIGHUP),
-                         [](const auto& info) {
-                           return info.param == SIGINT ? "Int" : info.param == SIGTERM ? "Term" : "Hup";
+                         [](const auto& paramInfo) {
+                           return paramInfo.param == SIGINT ? "Int" : paramInfo.param == SIGTERM ? "Term" : "Hup";
                          });
 
 // Without a signal, the named fallback gives the same result as the unnamed file.

@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                 &DadosResultado::telContato},
         CutCase{"Algoritmo", [](Carga& carga, const std::string& value) { carga.Verificacao = Concluida("", value); },
                 &DadosResultado::algoritmo}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 }  // namespace
 }  // namespace validador

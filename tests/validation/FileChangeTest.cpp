@@ -110,7 +110,7 @@ TEST_F(FileChangeTest, AFileReportingSizeZeroIsReadToItsEnd) {
 
 INSTANTIATE_TEST_SUITE_P(Changes, FileChangeCase,
                          ::testing::ValuesIn(testsupport::kPossibleFileChanges),
-                         [](const auto& info) { return testsupport::FileChangeName(info.param); });
+                         [](const auto& paramInfo) { return testsupport::FileChangeName(paramInfo.param); });
 
 }  // namespace
 }  // namespace validador

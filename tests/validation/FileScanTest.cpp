@@ -319,7 +319,7 @@ INSTANTIATE_TEST_SUITE_P(
         BoundaryCase{"Byte26First", "\x1A" + kLine, 1},
         BoundaryCase{"TwoCrLfBlocksThenByte26", kLine + "\r\n" + kLine + "\r\n\x1A",
                      kLine.size() + 2}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 }  // namespace
 }  // namespace validador

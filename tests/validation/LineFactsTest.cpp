@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
         JoinCase{"OnlyTheFirstFaultCounts",
                  {Facts(k2To32, 0, 0, 9, "Dia inv\xE1lido"), Facts(5, 0, 0, 1, "M\xEAs inv\xE1lido")},
                  Facts(k2To32 + 5, 0, 0, 9, "Dia inv\xE1lido")}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 }  // namespace
 }  // namespace validador

@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"CtrlZBetweenCrAndLf", "a\r\x1A\nb", {"a"}},
         LineCase{"NulAndHighBytesKept", "a\0b\xE7\r\n"s, {"a\0b\xE7"s}},
         LineCase{"TabsKept", "A\t001\t\r\n", {"A\t001\t"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 // Lines placed so that the rule meets the border between two blocks.
 TEST(LineReaderBlocks, CarriageReturnEndsABlockAndItsLineFeedStartsTheNext) {

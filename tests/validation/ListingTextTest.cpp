@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
         CsvValueCase{"OtherControls", "a\x01\x1F\x7F", "a\\x01\\x1F\\x7F"},
         CsvValueCase{"Plain", "12.345,67", "12.345,67"},
         CsvValueCase{"Accented", "a\xE7\xE3o", "ação"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST(ListingText, EveryCsvFieldIsGuardedNotOnlyTheValue) {
   EXPECT_EQ(CsvOfValue("v", "-m\x1B"), "'-m\\x1B;v;;\r\n");

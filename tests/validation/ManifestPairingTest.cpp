@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
         PairingCase{"NoFilesFullManifest", Manifest(), Files({}),
                     {"AUSENTE I", "AUSENTE A", "AUSENTE B", "AUSENTE C", "AUSENTE E", "AUSENTE O", "AUSENTE T",
                      "AUSENTE Y"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST(ManifestMatchingPairs, CountsEveryLineFileWithTheSameContent) {
   EXPECT_EQ(validador::MatchingPairs(Manifest(), Delivery()), 8u);

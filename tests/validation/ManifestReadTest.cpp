@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A line of megabytes with no end is refused at its start.
         ReadCase{"HugeLineWithNoEnd", std::string(4 << 20, 'A'), {},
                  "HASHV.txt, linha 1: não é um hash (mais de 128 caracteres)"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST(ManifestRead, AFileThatIsNotThereIsAnInputOutputError) {
   testsupport::TempDir dir;
@@ -120,6 +120,6 @@ INSTANTIATE_TEST_SUITE_P(
                       CountCase{"BlankLinesDoNotCount", "AB\r\n\r\n  \r\nCD\r\n", 2},
                       CountCase{"Empty", "", 0},
                       CountCase{"PastTheNinthNotCounted", Repeated(kMd5, 100), 9}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 }  // namespace

@@ -87,8 +87,8 @@ TEST_P(RandomRecords, SplitAndRulesAgreeWithTheReference) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllTypes, RandomRecords, ::testing::Values(rtA, rtB, rtC, rtE, rtI, rtO, rtT, rtY),
-                         [](const auto& info) {
-                           return std::string(1, LayoutCatalogue::Instance().LetraTipo(info.param));
+                         [](const auto& paramInfo) {
+                           return std::string(1, LayoutCatalogue::Instance().LetraTipo(paramInfo.param));
                          });
 
 TEST(RandomRecords, DatesAgreeWithTheReference) {

@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"ALineOfFourteen", rtA, JoinWithTabs(Fields(14, "v")), 0, {}},
         SplitCase{"BLineOfThirtyOne", rtB, JoinWithTabs(Fields(31, "b")), 31, Fields(31, "b")},
         SplitCase{"YLineAgainstELayout", rtE, JoinWithTabs(kYFields), 0, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST(SeparaCampos, ReusedArrayGetsAnEmptyLastFieldAfterALineWithAValueThere) {
   TRetorno retorno;
@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, ExtraiCampoCases,
                          ::testing::Values(CutCase{"a\tb\tc", "a", "b\tc"}, CutCase{"\tb", "", "b"},
                                            CutCase{"a\t", "a", ""}, CutCase{"abc", "abc", ""},
                                            CutCase{"", "", ""}),
-                         [](const auto& info) { return testsupport::CaseName(info.index, info.param.line); });
+                         [](const auto& paramInfo) { return testsupport::CaseName(paramInfo.index, paramInfo.param.line); });
 
 }  // namespace
 }  // namespace validador

@@ -23,7 +23,7 @@ TEST_P(ValidRecords, PassWithAnEmptyMessage) { EXPECT_EQ(CheckWith(GetParam(), {
 std::string LetterOf(RecordTypeIndex type) { return std::string(1, LayoutCatalogue::Instance().LetraTipo(type)); }
 
 INSTANTIATE_TEST_SUITE_P(AllTypes, ValidRecords, ::testing::Values(rtA, rtB, rtC, rtE, rtI, rtO, rtT, rtY),
-                         [](const auto& info) { return LetterOf(info.param); });
+                         [](const auto& paramInfo) { return LetterOf(paramInfo.param); });
 
 struct RuleCase {
   const char* name;
@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RuleCase{"OtherLetterInO", rtO, {{17, "X"}}, kNatureza},
                       RuleCase{"BlankEndsWithTrimMessage", rtE, {{10, " "}}, kEspacos + " natureza_lancamento"},
                       RuleCase{"TooLongEndsWithLengthMessage", rtO, {{17, "CD"}}, kTamanho + " natureza_lancamento"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     AccountType, FieldRules,
@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RuleCase{"FiveInNumericFieldOfC", rtC, {{4, "5"}}, kTipoConta},
                       RuleCase{"ZeroInNumericFieldOfC", rtC, {{4, "0"}}, kTipoConta},
                       RuleCase{"SignedOneIsTooLong", rtE, {{4, "+1"}}, kTamanho + " tipo_de_conta"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     HolderType, FieldRules,
@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RuleCase{"StopsTheRecord", rtB, {{6, "X"}, {12, "32012000"}, {22, "a"}}, kTipoTitular},
                       RuleCase{"ReplacesAnEarlierFailure", rtT, {{3, "12a"}, {6, "X"}}, kTipoTitular},
                       RuleCase{"LongValueFailsOnLength", rtB, {{6, "LL"}}, kTamanho + " tipo_de_titular"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     LastFailureWins, FieldRules,
@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                                kCaracteresCampo + " num_banco"},
                       RuleCase{"AccountThenTypeRuleOfTheSameField", rtC, {{4, " "}},
                                kCaracteresNumerico + " tipo_de_conta"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Length, FieldRules,
@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                                kTamanho + " y_qtde_reg"},
                       RuleCase{"BytesAreCounted", rtA, {{6, "\xC7\xC3"}}, ""},
                       RuleCase{"DateOfNine", rtA, {{11, "010120001"}}, kTamanho + "data_abertura_agencia"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     BlanksOnly, FieldRules,
@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
                                kSomenteEspacos + "data_abertura_agencia"},
                       RuleCase{"DateOfThreeBlanks", rtA, {{12, "   "}}, kTamanhoData},
                       RuleCase{"DateOfSevenBlanks", rtC, {{5, "       "}}, kCaracteresData}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     TextFields, FieldRules,
@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RuleCase{"InnerBlanksPass", rtA, {{3, "a  b"}}, ""},
                       RuleCase{"NonBreakingSpaceIsNotTrimmed", rtA, {{3, "\xA0x\xA0"}}, ""},
                       RuleCase{"EmptyPasses", rtO, {{18, ""}}, ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     DigitsOnly, FieldRules,
@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RuleCase{"AgencyOfA", rtA, {{2, "0O01"}}, kCaracteresCampo + " numero_agencia"},
                       RuleCase{"EmptyPasses", rtO, {{5, ""}}, ""},
                       RuleCase{"SimilarNameIsOrdinaryText", rtO, {{13, "0a01"}}, ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     NumericFields, FieldRules,
@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RuleCase{"Letter", rtI, {{10, "1e3"}}, kCaracteresNumerico + "c_qtde_reg"},
                       RuleCase{"EmptyFails", rtI, {{8, ""}}, kNumericoVazio},
                       RuleCase{"EmptyFailsInE", rtE, {{8, ""}}, kNumericoVazio}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     MoneyFields, FieldRules,
@@ -158,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RuleCase{"Empty", rtO, {{16, ""}}, kNumericoVazio},
                       RuleCase{"FullStop", rtE, {{9, "100.50"}}, kCaracteresNumerico + " valor_lancamento"},
                       RuleCase{"FullStopInO", rtO, {{16, "1.000,00"}}, kCaracteresNumerico + "valor_documento"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     IncomeFields, FieldRules,
@@ -168,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RuleCase{"EmptyFailsInT22", rtT, {{22, ""}}, kNumericoVazio},
                       RuleCase{"EmptyFailsInT26", rtT, {{26, ""}}, kNumericoVazio},
                       RuleCase{"WithoutCommaPassesInT", rtT, {{24, "100"}}, ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     DateFields, FieldRules,
@@ -183,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RuleCase{"BlankAfterDigit", rtE, {{7, "1 012007"}}, kCaracteresData},
                       RuleCase{"Comma", rtB, {{23, "01,12007"}}, kCaracteresData},
                       RuleCase{"LeadingBlankPartIsAnInteger", rtC, {{5, " 1012007"}}, ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 // Where each rule tied to a name or a table applies, by record type and position.
 struct BindingCase {
@@ -221,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BindingCase{rtO, {17}, {4}, {}, {1, 2, 3, 5}, {16}, {}},
                       BindingCase{rtT, {}, {5}, {6}, {1, 2, 3}, {}, {}},
                       BindingCase{rtY, {}, {}, {}, {1}, {}, {}}),
-    [](const auto& info) { return LetterOf(info.param.type); });
+    [](const auto& paramInfo) { return LetterOf(paramInfo.param.type); });
 
 // The table's rule of every field is the one its name and table call for, as the
 // reference rules (which match names) have it.

@@ -22,8 +22,8 @@ TEST_P(ValidaDataCases, GivesTheMessage) {
   EXPECT_EQ(ValidaData(GetParam().value), GetParam().message) << '\'' << GetParam().value << '\'';
 }
 
-std::string DateCaseName(const ::testing::TestParamInfo<DateCase>& info) {
-  return testsupport::CaseName(info.index, info.param.value);
+std::string DateCaseName(const ::testing::TestParamInfo<DateCase>& paramInfo) {
+  return testsupport::CaseName(paramInfo.index, paramInfo.param.value);
 }
 
 INSTANTIATE_TEST_SUITE_P(

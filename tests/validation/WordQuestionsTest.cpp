@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, OneOddByte,
                          ::testing::Values(Background{"Digits", "0123456789"}, Background{"Nines", "9"},
                                            Background{"NumericPunctuation", "1-2/3,4"},
                                            Background{"WithFullStop", "7.5"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST(WordQuestions, RandomTextsOfTellingBytes) {
   constexpr std::string_view kBytes = "0123456789,-./ :+aZ\xE7\x80\xFF\t";

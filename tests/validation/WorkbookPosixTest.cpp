@@ -112,12 +112,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Combine(::testing::Values(SIGKILL, SIGINT, SIGTERM, SIGHUP),
                        ::testing::Values(When::WhileRowsAreWritten, When::OnceTheWorkbookIsWritten),
                        ::testing::Bool()),
-    [](const auto& info) {
-      const int signalNumber = std::get<0>(info.param);
+    [](const auto& paramInfo) {
+      const int signalNumber = std::get<0>(paramInfo.param);
       const std::string name = signalNumber == SIGKILL ? "Kill" : signalNumber == SIGINT ? "Int"
                                : signalNumber == SIGTERM ? "Term" : "Hup";
-      return name + (std::get<1>(info.param) == When::WhileRowsAreWritten ? "WhileRows" : "Written") +
-             (std::get<2>(info.param) ? "Unnamed" : "Named");
+      return name + (std::get<1>(paramInfo.param) == When::WhileRowsAreWritten ? "WhileRows" : "Written") +
+             (std::get<2>(paramInfo.param) ? "Unnamed" : "Named");
     });
 
 // A file-size limit reached while the rows go to the sheet's own file (as a full disk

@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CellCase{"XmlSpecials", "<a href=\"x\">&amp;</a>", "<a href=\"x\">&amp;</a>"},
                       CellCase{"LeadingAndTrailingBlanks", "  x  ", "  x  "},
                       CellCase{"Accented", "a\xE7\xE3o", "ação"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 struct CellTextCase {
   const char* name;
@@ -168,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
                        return shown + kEllipsis;
                      }(),
                      true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 // A cell's text is cut in the workbook and counted; the file's names are escaped too.
 TEST_F(WorkbookTest, LongTextsAreCutAndCountedAndNamesEscaped) {
@@ -241,7 +241,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SheetsCase{"OneRowPastASheet", 5, {6}, {"Erros", "Erros 2", "Resumo", "Entrega"}},
                       SheetsCase{"AFileAcrossThreeSheets", 3, {1, 7, 0}, {"Erros", "Erros 2", "Erros 3", "Resumo", "Entrega"}},
                       SheetsCase{"NoRowsAtAll", 3, {0, 0}, {"Erros", "Resumo", "Entrega"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 // ---- the same rows from memory and from the work files ----
 
