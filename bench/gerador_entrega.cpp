@@ -37,13 +37,27 @@ std::string Digits(std::uint64_t n, int width) {
 }
 
 // Windows-1252 texts with accented letters.
-const std::vector<std::string> kHistories = {
-    "Dep\xF3sito em dinheiro", "Saque em caixa eletr\xF4nico", "Transfer\xEAncia recebida",
-    "Pagamento de boleto", "Tarifa de manuten\xE7\xE3o", "Cr\xE9" "dito de sal\xE1rio",
-    "Aplica\xE7\xE3o em poupan\xE7" "a", "D\xE9" "bito autom\xE1tico"};
+const std::vector<std::string> kHistories = {"Dep\xF3sito em dinheiro",
+                                             "Saque em caixa eletr\xF4nico",
+                                             "Transfer\xEAncia recebida",
+                                             "Pagamento de boleto",
+                                             "Tarifa de manuten\xE7\xE3o",
+                                             "Cr\xE9"
+                                             "dito de sal\xE1rio",
+                                             "Aplica\xE7\xE3o em poupan\xE7"
+                                             "a",
+                                             "D\xE9"
+                                             "bito autom\xE1tico"};
 const std::vector<std::string> kNames = {
-    "Jos\xE9 Ant\xF4nio Gon\xE7" "alves", "Mariana Ribeiro Ara\xFAjo", "Cl\xE1udio Pe\xE7" "anha",
-    "Concei\xE7\xE3o Aparecida", "Rog\xE9rio Magalh\xE3" "es", "M\xE1rcia de F\xE1tima Souza"};
+    "Jos\xE9 Ant\xF4nio Gon\xE7"
+    "alves",
+    "Mariana Ribeiro Ara\xFAjo",
+    "Cl\xE1udio Pe\xE7"
+    "anha",
+    "Concei\xE7\xE3o Aparecida",
+    "Rog\xE9rio Magalh\xE3"
+    "es",
+    "M\xE1rcia de F\xE1tima Souza"};
 
 int faultsPerHundred = 0;
 
@@ -63,33 +77,33 @@ std::string Amount(Random& random) {
 }
 
 std::string StatementLine(Random& random, const std::string& bank, std::uint64_t n) {
-  return "E\t" + bank + "\t" + Digits(random.Below(9999), 4) + "\t" + Digits(n % 100000000, 10) +
-         "\t1\t" + Digits(n, 10) + "\t" + kHistories[random.Below(kHistories.size())] + "\t" +
-         Date(random) + "\t" + Digits(n, 12) + "\t" + Amount(random) + "\t" +
-         Nature(random) + "\r\n";
+  return "E\t" + bank + "\t" + Digits(random.Below(9999), 4) + "\t" + Digits(n % 100000000, 10) + "\t1\t" +
+         Digits(n, 10) + "\t" + kHistories[random.Below(kHistories.size())] + "\t" + Date(random) + "\t" +
+         Digits(n, 12) + "\t" + Amount(random) + "\t" + Nature(random) + "\r\n";
 }
 
 std::string OriginLine(Random& random, const std::string& bank, std::uint64_t n) {
-  return "O\t" + bank + "\t" + Digits(random.Below(9999), 4) + "\t" + Digits(n % 100000000, 10) +
-         "\t1\t" + Digits(n, 10) + "\t" + Digits(random.Next() % 100000000000ULL, 11) + "\t" +
+  return "O\t" + bank + "\t" + Digits(random.Below(9999), 4) + "\t" + Digits(n % 100000000, 10) + "\t1\t" +
+         Digits(n, 10) + "\t" + Digits(random.Next() % 100000000000ULL, 11) + "\t" +
          kNames[random.Below(kNames.size())] + "\t\t\t\t\t" + Digits(random.Below(999), 3) + "\t" +
-         Digits(random.Below(9999), 4) + "\t" + Digits(random.Next() % 10000000, 9) + "\t" +
-         Digits(n, 8) + "\t" + Amount(random) + "\t" + Nature(random) + "\tTED\r\n";
+         Digits(random.Below(9999), 4) + "\t" + Digits(random.Next() % 10000000, 9) + "\t" + Digits(n, 8) +
+         "\t" + Amount(random) + "\t" + Nature(random) + "\tTED\r\n";
 }
 
 std::string HolderLine(char letter, Random& random, const std::string& bank, std::uint64_t n) {
   return std::string(1, letter) + "\t" + bank + "\t0001\t" + Digits(n, 10) + "\t" + Digits(n, 6) +
-         "\t1\t1\t" + kNames[random.Below(kNames.size())] + "\tF\t" + Digits(n, 11) +
-         "\tRG\tMG" + Digits(n, 7) + "\t" + Date(random) +
+         "\t1\t1\t" + kNames[random.Below(kNames.size())] + "\tF\t" + Digits(n, 11) + "\tRG\tMG" +
+         Digits(n, 7) + "\t" + Date(random) +
          "\tMG\tSSP\tRua S\xE3o Jo\xE3o, 45\tBelo Horizonte\tMG\t30110000\t3132221100\t\t\t" +
-         Amount(random) + "\t" + Date(random) + "\t" + Amount(random) + "\t" + Date(random) +
-         "\t" + Amount(random) + "\t" + Date(random) + "\tComerci\xE1rio\t\tMaria da Silva\r\n";
+         Amount(random) + "\t" + Date(random) + "\t" + Amount(random) + "\t" + Date(random) + "\t" +
+         Amount(random) + "\t" + Date(random) + "\tComerci\xE1rio\t\tMaria da Silva\r\n";
 }
 
 std::string BranchLine(Random& random, const std::string& bank, std::uint64_t n) {
   return "A\t" + bank + "\t" + Digits(n, 4) + "\tAg\xEAncia " + std::to_string(n) +
-         "\tPra\xE7" "a da S\xE9, " + std::to_string(n) + "\tS\xE3o Paulo\tSP\t01001000\t1133334444\t\t\t" +
-         Date(random) + "\t\r\n";
+         "\tPra\xE7"
+         "a da S\xE9, " +
+         std::to_string(n) + "\tS\xE3o Paulo\tSP\t01001000\t1133334444\t\t\t" + Date(random) + "\t\r\n";
 }
 
 std::string AccountLine(Random& random, const std::string& bank, std::uint64_t n) {
@@ -158,7 +172,9 @@ int main(int argc, char** argv) {
   counts[7] = WriteFile(folder / "Y_OBSERVACOES.txt", small / 10 + 1,
                         [&](std::uint64_t n) { return RemarkLine(bank, n); });
 
-  std::string header = "I\t" + caso + "\t" + bank + "\tBanco Fict\xED" "cio S.A.\t01022024\t" +
+  std::string header = "I\t" + caso + "\t" + bank +
+                       "\tBanco Fict\xED"
+                       "cio S.A.\t01022024\t" +
                        "Analista de Teste\t6133221100\tanalista@exemplo.com.br";
   for (const auto count : counts) header += "\t" + std::to_string(count);
   std::ofstream(folder / "I_IDENTIFICA_DADOS.txt", std::ios::binary) << header << "\r\n";

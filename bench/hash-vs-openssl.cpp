@@ -47,8 +47,7 @@ struct Comparison {
 Timing Run(std::vector<std::string> command, const std::string& outPath) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                   0644);
+  posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   std::vector<char*> argv;
   for (auto& part : command) argv.push_back(part.data());
   argv.push_back(nullptr);
@@ -62,10 +61,9 @@ Timing Run(std::vector<std::string> command, const std::string& outPath) {
   rusage usage{};
   wait4(pid, &status, 0, &usage);
   Timing timing;
-  timing.wallSeconds =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  timing.cpuSeconds = usage.ru_utime.tv_sec + usage.ru_utime.tv_usec * 1e-6 +
-                      usage.ru_stime.tv_sec + usage.ru_stime.tv_usec * 1e-6;
+  timing.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  timing.cpuSeconds = usage.ru_utime.tv_sec + usage.ru_utime.tv_usec * 1e-6 + usage.ru_stime.tv_sec +
+                      usage.ru_stime.tv_usec * 1e-6;
   posix_spawn_file_actions_destroy(&actions);
   std::ifstream in(outPath);
   std::stringstream text;
@@ -153,10 +151,9 @@ int main(int argc, char** argv) {
       {"ripemd128", {}},
       {"haval", {}}};
 
-  std::printf("file: %zu MiB, %d runs each, CPU time (user + system) of each process\n", mebibytes,
-              runs);
-  std::printf("%-10s %-16s %12s %12s %10s %10s\n", "algorithm", "reference", "ours MB/s",
-              "ref MB/s", "ratio", "ratio wall");
+  std::printf("file: %zu MiB, %d runs each, CPU time (user + system) of each process\n", mebibytes, runs);
+  std::printf("%-10s %-16s %12s %12s %10s %10s\n", "algorithm", "reference", "ours MB/s", "ref MB/s", "ratio",
+              "ratio wall");
   Run({cli, "hash", "--hash", "md5", file}, outPath);  // brings the file into the cache
   const double megabytes = mebibytes * 1.048576;
   for (const auto& comparison : comparisons) {
@@ -177,8 +174,7 @@ int main(int argc, char** argv) {
       refDigest = DigestIn(ref.out);
     }
     if (!hasReference) {
-      std::printf("%-10s %-16s %12.0f\n", comparison.name.c_str(), "-",
-                  megabytes / Median(oursCpu));
+      std::printf("%-10s %-16s %12.0f\n", comparison.name.c_str(), "-", megabytes / Median(oursCpu));
       continue;
     }
     if (oursDigest != refDigest) {
@@ -188,8 +184,8 @@ int main(int argc, char** argv) {
     }
     std::printf("%-10s %-16s %12.0f %12.0f %10.2f %10.2f\n", comparison.name.c_str(),
                 (comparison.reference[0] + " " + comparison.reference.back()).c_str(),
-                megabytes / Median(oursCpu), megabytes / Median(refCpu),
-                Median(refCpu) / Median(oursCpu), Median(refWall) / Median(oursWall));
+                megabytes / Median(oursCpu), megabytes / Median(refCpu), Median(refCpu) / Median(oursCpu),
+                Median(refWall) / Median(oursWall));
   }
   std::filesystem::remove(file);
   std::filesystem::remove(outPath);

@@ -38,14 +38,16 @@ int main(int argc, char** argv) {
   const std::size_t megabytes = argc > 4 ? std::strtoul(argv[4], nullptr, 10) : 256;
   const int repeats = argc > 5 ? std::atoi(argv[5]) : 5;
   int type = 0;
-  while (type < kRecordTypeCount && LayoutCatalogue::Instance().LetraTipo(static_cast<RecordTypeIndex>(type)) != letter) {
+  while (type < kRecordTypeCount &&
+         LayoutCatalogue::Instance().LetraTipo(static_cast<RecordTypeIndex>(type)) != letter) {
     ++type;
   }
   if (type == kRecordTypeCount) return 64;
 
   std::string bytes(megabytes << 20, '\0');
   std::ifstream(argv[1], std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  bytes.resize(static_cast<std::size_t>(std::count_if(bytes.begin(), bytes.end(), [](char) { return true; })));
+  bytes.resize(
+      static_cast<std::size_t>(std::count_if(bytes.begin(), bytes.end(), [](char) { return true; })));
   const LineJudge judge(static_cast<RecordTypeIndex>(type), bank, JudgeMode::PreScanAndRun);
   constexpr std::size_t kBlock = std::size_t{1} << 20;
 

@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
   std::sort(seconds.begin(), seconds.end());
   const double median = seconds[seconds.size() / 2];
   std::printf("record run %s: %lld lines, %.1f MiB, median %.3f s: %.2f M records/s, %.0f MiB/s\n",
-              std::filesystem::path(path).filename().c_str(), static_cast<long long>(lines), megabytes, median,
-              static_cast<double>(lines) / median / 1e6, megabytes / median);
+              std::filesystem::path(path).filename().c_str(), static_cast<long long>(lines), megabytes,
+              median, static_cast<double>(lines) / median / 1e6, megabytes / median);
   return 0;
 }

@@ -40,8 +40,8 @@ class Values {
     return text;
   }
   std::string Words(int maximum) {
-    static const char* const kWords[] = {"Deposito", "Saque", "TED", "DOC", "Tarifa", "Pagamento",
-                                         "Transferencia", "Cheque", "Juros", "Compra"};
+    static const char* const kWords[] = {"Deposito",  "Saque",         "TED",    "DOC",   "Tarifa",
+                                         "Pagamento", "Transferencia", "Cheque", "Juros", "Compra"};
     std::string text = kWords[Next() % 10];
     while (static_cast<int>(text.size()) < maximum - 14 && Next() % 3 != 0) {
       text += ' ';
@@ -147,8 +147,10 @@ double TimeStage(const char* name, const std::vector<FileToCheck>& files, Stage 
     best = std::min(best, Seconds(Clock::now() - start));
   }
   const double megabytes = static_cast<double>(total.bytes) / 1e6;
-  std::printf("%-28s %12.0f lines/s %9.1f MB/s", name, static_cast<double>(total.lines) / best, megabytes / best);
-  if (total.failures != 0) std::printf("   (%llu records failed!)", static_cast<unsigned long long>(total.failures));
+  std::printf("%-28s %12.0f lines/s %9.1f MB/s", name, static_cast<double>(total.lines) / best,
+              megabytes / best);
+  if (total.failures != 0)
+    std::printf("   (%llu records failed!)", static_cast<unsigned long long>(total.failures));
   std::printf("\n");
   return megabytes / best;
 }
@@ -183,7 +185,8 @@ int main(int argc, char** argv) {
   WriteFile(files[1].path, each, OrigemLine);
   std::uint64_t bytes = 0;
   for (const FileToCheck& file : files) bytes += std::filesystem::file_size(file.path);
-  std::printf("records_bench: %.1f MB of E and O lines (best of 3 runs, one core)\n", static_cast<double>(bytes) / 1e6);
+  std::printf("records_bench: %.1f MB of E and O lines (best of 3 runs, one core)\n",
+              static_cast<double>(bytes) / 1e6);
 
   const double read = TimeStage("LineReader", files, Stage::kRead);
   const double split = TimeStage("LineReader + SeparaCampos", files, Stage::kSplit);

@@ -17,8 +17,7 @@ namespace validador::fuzz {
 
 class FuzzInput {
  public:
-  FuzzInput(const std::uint8_t* data, std::size_t size)
-      : bytes_(reinterpret_cast<const char*>(data), size) {}
+  FuzzInput(const std::uint8_t* data, std::size_t size) : bytes_(reinterpret_cast<const char*>(data), size) {}
 
   // The next choice byte; 0 once the input is used up.
   std::uint8_t Choice() {
@@ -40,7 +39,8 @@ class FuzzInput {
 // Block sizes from 1 to `largest`, drawn from a seed: the cuts of a file into blocks.
 class BlockSizes {
  public:
-  BlockSizes(std::uint8_t seed, std::size_t largest) : state_(seed * 0x9E3779B97F4A7C15ull + 1), largest_(largest) {}
+  BlockSizes(std::uint8_t seed, std::size_t largest)
+      : state_(seed * 0x9E3779B97F4A7C15ull + 1), largest_(largest) {}
 
   std::size_t Next() {
     state_ ^= state_ << 13;
@@ -71,10 +71,9 @@ inline std::string Printable(std::string_view text) {
 }
 
 // Ends the run with a report when a finding differs from the reference's.
-[[noreturn]] inline void Mismatch(const char* what, const std::string& found,
-                                  const std::string& expected) {
-  std::fprintf(stderr, "mismatch in %s:\n  found:    %s\n  expected: %s\n", what,
-               Printable(found).c_str(), Printable(expected).c_str());
+[[noreturn]] inline void Mismatch(const char* what, const std::string& found, const std::string& expected) {
+  std::fprintf(stderr, "mismatch in %s:\n  found:    %s\n  expected: %s\n", what, Printable(found).c_str(),
+               Printable(expected).c_str());
   std::abort();
 }
 

@@ -65,8 +65,8 @@ Expected PlainCheck(const std::string& line, const std::string& caso, const std:
   const bool bankMatches = fields[2] == banco && fields[2].size() <= kCap;
   if (!caseMatches) AddErrorBlock(expected.log, texts::HeaderWrongCase());
   if (!bankMatches) {
-    expected.log.insert(expected.log.end(), {texts::ErrorBanner(), texts::HeaderWrongBank(), kDigest, "",
-                                             texts::AsteriskLine()});
+    expected.log.insert(expected.log.end(),
+                        {texts::ErrorBanner(), texts::HeaderWrongBank(), kDigest, "", texts::AsteriskLine()});
   }
   expected.digestList = {kDigest};
   expected.passed = caseMatches && bankMatches;

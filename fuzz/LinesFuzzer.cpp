@@ -43,9 +43,8 @@ const LineJudge& JudgeOf(RecordTypeIndex type, JudgeMode mode) {
 
 std::string Text(const LineFacts& facts) {
   return "lines " + std::to_string(facts.count) + ", bank " + std::to_string(facts.firstWrongBank) +
-         ", letter " + std::to_string(facts.lastWrongLetter) + ", fault " +
-         std::to_string(facts.firstFault) + "/" + std::to_string(static_cast<int>(facts.fault)) +
-         " " + facts.MensagemErro;
+         ", letter " + std::to_string(facts.lastWrongLetter) + ", fault " + std::to_string(facts.firstFault) +
+         "/" + std::to_string(static_cast<int>(facts.fault)) + " " + facts.MensagemErro;
 }
 
 // What the driver reads of the facts: the pre-scan's findings always, the run's only
@@ -103,9 +102,10 @@ std::vector<ListingRow> ListedLineByLine(const std::vector<std::string>& lines, 
 
 std::string Text(const ListingRow& row) {
   const auto number = [](const std::optional<std::int64_t>& n) { return n ? std::to_string(*n) : "-"; };
-  return "line " + std::to_string(row.linha) + " rule " + std::to_string(static_cast<int>(row.regra)) + " column " +
-         std::to_string(row.coluna) + " " + row.campo + " | " + row.mensagem + " | " + row.valor +
-         (row.valorCortado ? "..." : "") + " | " + number(row.esperado) + " / " + number(row.encontrado);
+  return "line " + std::to_string(row.linha) + " rule " + std::to_string(static_cast<int>(row.regra)) +
+         " column " + std::to_string(row.coluna) + " " + row.campo + " | " + row.mensagem + " | " +
+         row.valor + (row.valorCortado ? "..." : "") + " | " + number(row.esperado) + " / " +
+         number(row.encontrado);
 }
 
 void ExpectSameRows(const std::vector<ListingRow>& found, const std::vector<ListingRow>& plain) {
@@ -134,8 +134,7 @@ void CheckFirstLine(const FirstLine& kept, const std::vector<std::string>& lines
     ++field;
     length = 0;
   }
-  ExpectEqual("first line fields marked", kept.fieldCut.size(),
-              std::min(field, LineCondenser::kFieldsKept));
+  ExpectEqual("first line fields marked", kept.fieldCut.size(), std::min(field, LineCondenser::kFieldsKept));
   ExpectEqual("first line fields", kept.fields, static_cast<std::int64_t>(field));
 }
 
@@ -154,7 +153,8 @@ void CheckGathered(const std::string& line, RecordTypeIndex type, BlockSizes& si
     const LineJudge& judge = JudgeOf(type, mode);
     const LineFacts fromPieces = JudgedLineByLine({std::string(gathered.Line())}, judge);
     const LineFacts fromWhole = JudgedLineByLine({line}, judge);
-    if (Text(fromPieces) != Text(fromWhole)) Mismatch("gathered line judged", Text(fromPieces), Text(fromWhole));
+    if (Text(fromPieces) != Text(fromWhole))
+      Mismatch("gathered line judged", Text(fromPieces), Text(fromWhole));
   }
 }
 

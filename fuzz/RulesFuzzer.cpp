@@ -16,7 +16,8 @@ namespace {
 const TLayoutCampos& LayoutOf(RecordTypeIndex type) {
   static const auto layouts = [] {
     std::vector<TLayoutCampos> all;
-    for (int t = 0; t < kRecordTypeCount; ++t) all.push_back(MontaListasLayout(static_cast<RecordTypeIndex>(t)));
+    for (int t = 0; t < kRecordTypeCount; ++t)
+      all.push_back(MontaListasLayout(static_cast<RecordTypeIndex>(t)));
     return all;
   }();
   return layouts[type];

@@ -25,7 +25,8 @@ namespace {
 // there under the same name.
 const std::string& WorkFolder() {
   static const std::string folder = [] {
-    std::string pattern = (access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp") + std::string("/fuzz-workbook-XXXXXX");
+    std::string pattern =
+        (access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp") + std::string("/fuzz-workbook-XXXXXX");
     if (mkdtemp(pattern.data()) == nullptr) std::abort();
     return pattern;
   }();
@@ -62,7 +63,8 @@ std::string Shown(const std::string& utf8) {
 bool ShowsAsExpected(const std::string& cell, const std::string& expected, std::int64_t& cut) {
   if (cell == expected) return true;
   const std::string mark = "\xE2\x80\xA6";
-  if (cell.size() < mark.size() || cell.compare(cell.size() - mark.size(), mark.size(), mark) != 0) return false;
+  if (cell.size() < mark.size() || cell.compare(cell.size() - mark.size(), mark.size(), mark) != 0)
+    return false;
   const std::string kept = cell.substr(0, cell.size() - mark.size());
   if (expected.compare(0, kept.size(), kept) != 0 || Utf8Characters(cell) > kCellCharacters) return false;
   ++cut;
@@ -103,19 +105,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (choice & 0x20) row.encontrado = -static_cast<std::int64_t>(choice) * 7;
     listing.AddLineRow(row);
     const bool isField = row.regra == Regra::Campo;
-    const auto number = [](const std::optional<std::int64_t>& n) { return n ? std::to_string(*n) : std::string(); };
-    expected.push_back({Shown(ValidUtf8(pieces[0])), std::to_string(row.linha), std::string(NomeDaRegra(row.regra)),
-                        isField ? std::to_string(row.coluna) : "", isField ? Shown(Cp1252ToUtf8(row.campo)) : "",
-                        Shown(Cp1252ToUtf8(row.mensagem)), isField ? Shown(ListingValueText(row)) : "",
-                        number(row.esperado), number(row.encontrado)});
+    const auto number = [](const std::optional<std::int64_t>& n) {
+      return n ? std::to_string(*n) : std::string();
+    };
+    expected.push_back({Shown(ValidUtf8(pieces[0])), std::to_string(row.linha),
+                        std::string(NomeDaRegra(row.regra)), isField ? std::to_string(row.coluna) : "",
+                        isField ? Shown(Cp1252ToUtf8(row.campo)) : "", Shown(Cp1252ToUtf8(row.mensagem)),
+                        isField ? Shown(ListingValueText(row)) : "", number(row.esperado),
+                        number(row.encontrado)});
   }
   listing.Current().linhas = static_cast<std::int64_t>(expected.size());
   listing.EndFile();
 
   SetSheetRowsForTests(sheetRows);
   const std::string path = WorkFolder() + "/erros.xlsx";
-  const ListingDelivery delivery{pieces.size() > 2 ? pieces[2] : "", pieces.size() > 3 ? pieces[3] : "", "001",
-                                 "md5", "01/02/2024 03:04:05", "2007.1"};
+  const ListingDelivery delivery{pieces.size() > 2 ? pieces[2] : "",
+                                 pieces.size() > 3 ? pieces[3] : "",
+                                 "001",
+                                 "md5",
+                                 "01/02/2024 03:04:05",
+                                 "2007.1"};
   const ListingWritten written = WriteListingFile(path, ListingFormat::Workbook, listing, delivery);
 
   const testsupport::Workbook book = testsupport::ReadWorkbook(path);
@@ -126,8 +135,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     names.push_back(sheet.name);
     if (sheet.name.rfind("Erros", 0) != 0) continue;
     const auto texts = testsupport::TextsOf(sheet, 9);
-    if (texts.empty() || texts[0][0] != "arquivo" || texts[0][8] != "encontrado") Mismatch("header", sheet.name, "the listing's");
-    if (static_cast<std::int64_t>(texts.size()) - 1 > sheetRows) Mismatch("rows on a sheet", sheet.name, "at most the sheet's");
+    if (texts.empty() || texts[0][0] != "arquivo" || texts[0][8] != "encontrado")
+      Mismatch("header", sheet.name, "the listing's");
+    if (static_cast<std::int64_t>(texts.size()) - 1 > sheetRows)
+      Mismatch("rows on a sheet", sheet.name, "at most the sheet's");
     rows.insert(rows.end(), texts.begin() + 1, texts.end());
   }
   const std::size_t sheets = expected.empty() ? 1 : (expected.size() + sheetRows - 1) / sheetRows;
@@ -140,11 +151,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
   const auto entrega = testsupport::TextsOf(book.sheets.back(), 2);
-  if (!ShowsAsExpected(entrega[1][1], Shown(ValidUtf8(delivery.pasta)), cut)) Mismatch("pasta", entrega[1][1], delivery.pasta);
-  if (!ShowsAsExpected(entrega[2][1], Shown(ValidUtf8(delivery.caso)), cut)) Mismatch("caso", entrega[2][1], delivery.caso);
+  if (!ShowsAsExpected(entrega[1][1], Shown(ValidUtf8(delivery.pasta)), cut))
+    Mismatch("pasta", entrega[1][1], delivery.pasta);
+  if (!ShowsAsExpected(entrega[2][1], Shown(ValidUtf8(delivery.caso)), cut))
+    Mismatch("caso", entrega[2][1], delivery.caso);
   const auto resumo = testsupport::TextsOf(book.sheets[book.sheets.size() - 2], 5);
-  if (!ShowsAsExpected(resumo[1][0], Shown(ValidUtf8(pieces[0])), cut)) Mismatch("resumo", resumo[1][0], pieces[0]);
+  if (!ShowsAsExpected(resumo[1][0], Shown(ValidUtf8(pieces[0])), cut))
+    Mismatch("resumo", resumo[1][0], pieces[0]);
   // Every cell cut was counted, those of "Erros" as many times as the file's name.
-  if (cut != written.workbook.cutCells) Mismatch("cells cut", std::to_string(written.workbook.cutCells), std::to_string(cut));
+  if (cut != written.workbook.cutCells)
+    Mismatch("cells cut", std::to_string(written.workbook.cutCells), std::to_string(cut));
   return 0;
 }

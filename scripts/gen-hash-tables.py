@@ -45,14 +45,16 @@ extern const std::uint64_t kTigerTables[4][256];
 }  // namespace validador
 """
     body = [HEADER.format(source=source), '#include "hash/TigerTables.h"\n',
-            "namespace validador {\n", "alignas(64) const std::uint64_t kTigerTables[4][256] = {"]
+            "namespace validador {\n", "// clang-format off",
+            "alignas(64) const std::uint64_t kTigerTables[4][256] = {"]
     for table in range(4):
         body.append(f"    {{  // t{table + 1}")
         chunk = words[table * 256:(table + 1) * 256]
         for i in range(0, 256, 3):
             body.append("        " + " ".join(f"0x{w}ull," for w in chunk[i:i + 3]))
         body.append("    },")
-    body.append("};\n")
+    body.append("};")
+    body.append("// clang-format on\n")
     body.append("}  // namespace validador")
     return header, "\n".join(body) + "\n"
 
@@ -122,6 +124,7 @@ def haval_source(sections, source):
 
 namespace validador::haval {
 
+// clang-format off
 inline constexpr std::uint32_t kInitialWords[8] = {"""]
     out.append(rows(initial, 4))
     out.append("};\n")
@@ -143,7 +146,8 @@ inline constexpr std::uint32_t kInitialWords[8] = {"""]
     out.append("// x6, x5, ..., x0, the index j of the chaining input x_j that pass p passes to it.")
     out.append("inline constexpr int kInputPermutations[5][7] = {")
     out.append(rows(["{" + ", ".join(p) + "}" for p in permutations], 1))
-    out.append("};\n")
+    out.append("};")
+    out.append("// clang-format on\n")
     out.append("}  // namespace validador::haval")
     return "\n".join(out) + "\n"
 

@@ -71,8 +71,7 @@ int main(int argc, char** argv) {
     bestEngine = std::min(bestEngine, EngineAlone(folder, caso, banco, engineDigests));
     bestWindow = std::min(bestWindow, Window(folder, caso, banco, windowDigests));
   }
-  std::printf("motor sozinho: %.3f s   janela: %.3f s   janela/motor: %.3f   mesmos hashes: %s\n",
-              bestEngine, bestWindow, bestWindow / bestEngine,
-              engineDigests == windowDigests ? "sim" : "NAO");
+  std::printf("motor sozinho: %.3f s   janela: %.3f s   janela/motor: %.3f   mesmos hashes: %s\n", bestEngine,
+              bestWindow, bestWindow / bestEngine, engineDigests == windowDigests ? "sim" : "NAO");
   return engineDigests == windowDigests ? 0 : 1;
 }

@@ -12,8 +12,7 @@ QTranslator* InstallQtTranslations(const QLocale& system) {
   const QString catalogue = QStringLiteral("qtbase");
   const QString separator = QStringLiteral("_");
   if (translator->load(system, catalogue, separator, folder) ||
-      translator->load(QLocale(QLocale::Portuguese, QLocale::Brazil), catalogue, separator,
-                       folder)) {
+      translator->load(QLocale(QLocale::Portuguese, QLocale::Brazil), catalogue, separator, folder)) {
     QCoreApplication::installTranslator(translator);
     return translator;
   }

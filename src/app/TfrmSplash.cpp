@@ -25,8 +25,8 @@ TfrmSplash::TfrmSplash()
   Panel1 = new ui::TPanel(ui::Bevel::Raised, ui::Bevel::Raised, kBevelWidth, this);
   Panel1->setGeometry(rect());
   Image1 = NewPicture(SplashPicturePath(), 0, 0);
-  RxLabel1 = NewWhiteLabel(SplashHeadingLine(), ui::Arial(kHeadingPixels, true, true),
-                           QRect(62, 264, 379, 16));
+  RxLabel1 =
+      NewWhiteLabel(SplashHeadingLine(), ui::Arial(kHeadingPixels, true, true), QRect(62, 264, 379, 16));
   RxLabel2 = NewWhiteLabel(VersionLine(), ui::Arial(kVersionPixels), QRect(179, 281, 146, 14));
   Image2 = NewPicture(EmblemPicturePath(), 215, 184);
   CentreOnScreen(this);

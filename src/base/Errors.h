@@ -10,8 +10,7 @@ namespace validador {
 // Base of every error the shells show in their general error handler.
 class Exception : public std::runtime_error {
  public:
-  explicit Exception(const std::string& message)
-      : std::runtime_error(message), message_(message) {}
+  explicit Exception(const std::string& message) : std::runtime_error(message), message_(message) {}
 
   // The whole message. what() ends at the first NUL byte, which a message quoting a
   // delivery's bytes may hold; this keeps every byte.

@@ -4,10 +4,10 @@
 
 namespace validador::texts {
 
-#define VALIDADOR_TEXT(Name, utf8)                     \
-  const std::string& Name() {                          \
+#define VALIDADOR_TEXT(Name, utf8)                      \
+  const std::string& Name() {                           \
     static const std::string text = Utf8ToCp1252(utf8); \
-    return text;                                       \
+    return text;                                        \
   }
 
 VALIDADOR_TEXT(ErrorBanner, "ERRO!" + std::string(80, '*'))
@@ -26,8 +26,7 @@ VALIDADOR_TEXT(FieldCountDiffers, "N.º de campos no arquivo diferente dos campo
 VALIDADOR_TEXT(LinePrefix, "; linha:")
 
 VALIDADOR_TEXT(FileMissingAfter, " não existe na pasta selecionada!")
-VALIDADOR_TEXT(WrongLetter,
-               "O conteúdo do do arquivo não corresponde ao especificado no layout; linha: ")
+VALIDADOR_TEXT(WrongLetter, "O conteúdo do do arquivo não corresponde ao especificado no layout; linha: ")
 VALIDADOR_TEXT(EmptyFile, "Arquivo Vazio: ")
 VALIDADOR_TEXT(WrongBank, "O nº do banco no arquivo difere do informado; linha: ")
 VALIDADOR_TEXT(SuccessBefore, "Carga efetuada com sucesso: ")
@@ -96,24 +95,30 @@ std::string ConfereTrocadoDaLinha(const std::string& name, std::size_t line) {
   return Utf8ToCp1252("TROCADO " + name + " (conteúdo da " + LineOfManifest(line) + ")");
 }
 
-std::string ConfereAusente(const std::string& standardName) { return Utf8ToCp1252("AUSENTE " + standardName); }
+std::string ConfereAusente(const std::string& standardName) {
+  return Utf8ToCp1252("AUSENTE " + standardName);
+}
 
-std::string ConfereAusenteLinha(std::size_t line) { return Utf8ToCp1252("AUSENTE (" + LineOfManifest(line) + ")"); }
+std::string ConfereAusenteLinha(std::size_t line) {
+  return Utf8ToCp1252("AUSENTE (" + LineOfManifest(line) + ")");
+}
 
 std::string AlgoritmoNaoIdentificado(const std::string& alternatives, std::size_t lineLength) {
-  return Utf8ToCp1252("Algoritmo não identificado: nenhum arquivo confere com o HASHV.txt em " + alternatives +
-                      " (hashes de " + std::to_string(lineLength) + " caracteres)");
+  return Utf8ToCp1252("Algoritmo não identificado: nenhum arquivo confere com o HASHV.txt em " +
+                      alternatives + " (hashes de " + std::to_string(lineLength) + " caracteres)");
 }
 
 std::string ResumoDaConferencia(const std::string& algorithm, int ok, int altered, int swapped, int missing,
                                 int extra) {
-  return Utf8ToCp1252("Conferência (" + (algorithm.empty() ? std::string("algoritmo não identificado") : algorithm) +
+  return Utf8ToCp1252("Conferência (" +
+                      (algorithm.empty() ? std::string("algoritmo não identificado") : algorithm) +
                       "): " + std::to_string(ok) + " OK, " + std::to_string(altered) + " ALTERADO, " +
                       std::to_string(swapped) + " TROCADO, " + std::to_string(missing) + " AUSENTE, " +
                       std::to_string(extra) + " SEM HASH");
 }
 
-std::string LinhaDoManifestoErrada(const std::string& manifestName, std::uint64_t line, const std::string& what) {
+std::string LinhaDoManifestoErrada(const std::string& manifestName, std::uint64_t line,
+                                   const std::string& what) {
   return Utf8ToCp1252(manifestName + ", linha " + std::to_string(line) + ": " + what);
 }
 
@@ -139,8 +144,10 @@ namespace validador {
 std::string TextoAposFim(std::string_view tabela, std::uint64_t bytes) {
   const std::string count = std::to_string(bytes);
   return "Arquivo: " + std::string(tabela) + ": " +
-         Utf8ToCp1252(bytes == 1 ? "1 byte depois do caractere de fim de texto (Ctrl-Z) não foi verificado"
-                                 : count + " bytes depois do caractere de fim de texto (Ctrl-Z) não foram verificados");
+         Utf8ToCp1252(bytes == 1
+                          ? "1 byte depois do caractere de fim de texto (Ctrl-Z) não foi verificado"
+                          : count +
+                                " bytes depois do caractere de fim de texto (Ctrl-Z) não foram verificados");
 }
 
 }  // namespace validador

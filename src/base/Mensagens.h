@@ -18,9 +18,9 @@ const std::string& AsteriskLine();
 const std::string& ClosingLine();
 
 // Identification header.
-const std::string& HeaderFieldCount();     // "N.º de campos no arquivo diferente da Tabela"
-const std::string& HeaderWrongCase();      // "O número de referência da tabela I está incorreto"
-const std::string& HeaderWrongBank();      // "O nº do banco difere do informado: linha 1     I_identifica_dados"
+const std::string& HeaderFieldCount();  // "N.º de campos no arquivo diferente da Tabela"
+const std::string& HeaderWrongCase();   // "O número de referência da tabela I está incorreto"
+const std::string& HeaderWrongBank();  // "O nº do banco difere do informado: linha 1     I_identifica_dados"
 
 // Record run: pieces joined around the table name and line number.
 const std::string& CountNotVerifiedBefore();  // "O arquivo: "
@@ -31,17 +31,18 @@ const std::string& FieldCountDiffers();       // "N.º de campos no arquivo dife
 const std::string& LinePrefix();              // "; linha:"
 
 // File driver.
-const std::string& FileMissingAfter();        // " não existe na pasta selecionada!"
-const std::string& WrongLetter();             // "O conteúdo do do arquivo não corresponde ao especificado no layout; linha: "
-const std::string& EmptyFile();               // "Arquivo Vazio: "
-const std::string& WrongBank();               // "O nº do banco no arquivo difere do informado; linha: "
-const std::string& SuccessBefore();           // "Carga efetuada com sucesso: "
-const std::string& SuccessRecords();          // ", N.º de Registros: "
+const std::string& FileMissingAfter();  // " não existe na pasta selecionada!"
+const std::string&
+WrongLetter();  // "O conteúdo do do arquivo não corresponde ao especificado no layout; linha: "
+const std::string& EmptyFile();       // "Arquivo Vazio: "
+const std::string& WrongBank();       // "O nº do banco no arquivo difere do informado; linha: "
+const std::string& SuccessBefore();   // "Carga efetuada com sucesso: "
+const std::string& SuccessRecords();  // ", N.º de Registros: "
 
 // Whole messages about a file, built around its table name.
-std::string FileMissing(std::string_view tabela);     // "Arquivo: <tabela> não existe na pasta selecionada!"
-std::string FileIsFolder(std::string_view tabela);    // "Arquivo: <tabela> é uma pasta, não um arquivo!"
-std::string FileEmpty(std::string_view tabela);       // "Arquivo Vazio: <tabela>"
+std::string FileMissing(std::string_view tabela);   // "Arquivo: <tabela> não existe na pasta selecionada!"
+std::string FileIsFolder(std::string_view tabela);  // "Arquivo: <tabela> é uma pasta, não um arquivo!"
+std::string FileEmpty(std::string_view tabela);     // "Arquivo Vazio: <tabela>"
 std::string CountNotVerified(std::string_view tabela);
 std::string CountDiffers(std::string_view tabela);
 
@@ -51,14 +52,14 @@ const std::string& LooksUtf8();  // "O arquivo parece estar codificado em UTF-8;
 // foram verificados": text after a byte 26, told apart from the log and listed.
 
 // Commands.
-const std::string& CheckInterrupted();        // "Verificação interrompida pelo usuário"
-const std::string& NoStandardName();          // "O arquivo selecionado não possui um nome padrão!"
-const std::string& FillCase();                // "Preencha o n.º do caso!"
-const std::string& FillBank();                // "Preencha o n.º do banco!"
-const std::string& InvalidAlgorithm();        // notice for an algorithm box naming none of the ten
-const std::string& CannotReadFile();          // "Impossível ler o arquivo"
-const std::string& HashBoxPrompt();           // "Método hash...", the algorithm box before any choice
-const std::string& FileChanged();             // "Arquivo alterado durante a verificação"
+const std::string& CheckInterrupted();               // "Verificação interrompida pelo usuário"
+const std::string& NoStandardName();                 // "O arquivo selecionado não possui um nome padrão!"
+const std::string& FillCase();                       // "Preencha o n.º do caso!"
+const std::string& FillBank();                       // "Preencha o n.º do banco!"
+const std::string& InvalidAlgorithm();               // notice for an algorithm box naming none of the ten
+const std::string& CannotReadFile();                 // "Impossível ler o arquivo"
+const std::string& HashBoxPrompt();                  // "Método hash...", the algorithm box before any choice
+const std::string& FileChanged();                    // "Arquivo alterado durante a verificação"
 std::string FileChangedIn(std::string_view tabela);  // FileChanged() + ": <tabela>"
 
 // "Confere Hash": one line per finding, the names in UTF-8 (file names as found, standard
@@ -84,14 +85,13 @@ const std::string& NadaAConferir();
 std::string AlgoritmoNaoIdentificado(const std::string& alternatives, std::size_t lineLength);
 // "Conferência (md5): 7 OK, 1 ALTERADO, 0 TROCADO, 0 AUSENTE, 0 SEM HASH"; an empty
 // algorithm is "algoritmo não identificado".
-std::string ResumoDaConferencia(const std::string& algorithm, int ok, int altered, int swapped,
-                                int missing, int extra);
+std::string ResumoDaConferencia(const std::string& algorithm, int ok, int altered, int swapped, int missing,
+                                int extra);
 // A HASHV.txt that is not one the program writes.
 std::string LinhaDoManifestoErrada(const std::string& manifestName, std::uint64_t line,
                                    const std::string& what);
 std::string NaoEHashLongo(std::size_t longest);  // UTF-8: "não é um hash (mais de N caracteres)"
-std::string AlgoritmoNaoCabe(const std::string& algorithm, std::size_t digestLength,
-                             std::size_t lineLength);
+std::string AlgoritmoNaoCabe(const std::string& algorithm, std::size_t digestLength, std::size_t lineLength);
 
 // The command line's texts (UTF-8).
 std::string AlgoritmoDesconhecido(const std::string& name);  // "algoritmo desconhecido: <name>"

@@ -49,8 +49,7 @@ bool ParseMagnitude(std::string_view digits, std::uint64_t base, std::uint64_t l
 }
 
 // The conversion into the range [-largest, largest - 1], as a sign and a magnitude.
-bool TryParse(std::string_view text, std::uint64_t largest, bool& negative,
-              std::uint64_t& magnitude) {
+bool TryParse(std::string_view text, std::uint64_t largest, bool& negative, std::uint64_t& magnitude) {
   std::string_view rest = text;
   while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
   negative = false;

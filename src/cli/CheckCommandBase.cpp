@@ -93,9 +93,7 @@ std::optional<ListingRequest> ListingRequestOf(const ParsedArgs& parsed) {
   return request;
 }
 
-std::string FolderOf(const std::string& file) {
-  return platform::FolderOf(file);
-}
+std::string FolderOf(const std::string& file) { return platform::FolderOf(file); }
 
 // What the listing's folder must take before the check: its work files grow with the
 // faults, so a folder where even this much cannot be written (a full disk) is refused.
@@ -107,9 +105,8 @@ void RefuseUnwritableOutput(const std::string& outputFolder, std::string_view wh
   try {
     platform::CheckCanCreateFileIn(outputFolder, bytes);
   } catch (const EInOutError& error) {
-    throw UsageError(std::string(what) + ": não é possível gravar na pasta " +
-                     EscapeControls(outputFolder) + ": " +
-                     EscapeControls(Cp1252ToUtf8(MessageWithFullStop(error.Message()))));
+    throw UsageError(std::string(what) + ": não é possível gravar na pasta " + EscapeControls(outputFolder) +
+                     ": " + EscapeControls(Cp1252ToUtf8(MessageWithFullStop(error.Message()))));
   }
 }
 
@@ -191,8 +188,10 @@ void WriteListing(const ListingRequest& listing, Carga& carga) {
   const std::int64_t cut = written.workbook.cutCells;
   if (cut > 0) {
     ReportWarning(EscapeControls(listing.path) + ": " + std::to_string(cut) +
-                  (cut == 1 ? " célula com mais de " : " células com mais de ") + std::to_string(kCellCharacters) +
-                  (cut == 1 ? " caracteres foi cortada e termina em \"…\"" : " caracteres foram cortadas e terminam em \"…\""));
+                  (cut == 1 ? " célula com mais de " : " células com mais de ") +
+                  std::to_string(kCellCharacters) +
+                  (cut == 1 ? " caracteres foi cortada e termina em \"…\""
+                            : " caracteres foram cortadas e terminam em \"…\""));
   }
 }
 
@@ -231,8 +230,7 @@ void RefuseWorkbookTextsTooLong(const Carga& carga) {
 // Runs the command on the filled-in check, then the manifest and the report asked for.
 // The listing is written last, whole or not at all, and only when nothing ended the command.
 int RunCarga(const ParsedArgs& parsed, bool singleFile, Carga& carga, ConsoleHooks& hooks,
-             const std::optional<std::string>& reportTarget,
-             const std::optional<ListingRequest>& listing) {
+             const std::optional<std::string>& reportTarget, const std::optional<ListingRequest>& listing) {
   try {
     const ComandoResultado result = singleFile ? carga.AbreArquivo() : carga.AbreArquivos();
     hooks.ClearProgress();
@@ -285,8 +283,8 @@ int CheckCommandBase::Run(const ParsedArgs& parsed) const {
   if (listing) {
     // The rows go to disk as they are found, beside the listing, whatever its format.
     carga.ListagemPedida = listing->maxErrors;
-    carga.ListagemEmDisco = Carga::ListingOnDisk{
-        listing->format, FolderOf(platform::AbsolutePath(listing->path)), listing->path};
+    carga.ListagemEmDisco =
+        Carga::ListingOnDisk{listing->format, FolderOf(platform::AbsolutePath(listing->path)), listing->path};
   }
   const std::optional<std::string> folderOption = parsed.Value(kFolderOption.name);
   if (!singleFile_) RefuseMissingFolder(target, "a PASTA");

@@ -8,15 +8,13 @@
 namespace validador::cli {
 
 inline constexpr OptionSpec kCaseOption{"--case", "TEXTO", "n.º do caso (obrigatório em check)"};
-inline constexpr OptionSpec kBankOption{"--bank", "TEXTO",
-                                        "n.º do banco, até três caracteres (obrigatório)"};
+inline constexpr OptionSpec kBankOption{"--bank", "TEXTO", "n.º do banco, até três caracteres (obrigatório)"};
 inline constexpr OptionSpec kFolderOption{"--folder", "PASTA",
                                           "pasta escolhida (check-file; padrão: a pasta do arquivo)"};
 inline constexpr OptionSpec kStyledOption{"--styled", "",
                                           "prefixa cada linha do log com seu estilo: E, N ou -"};
 inline constexpr OptionSpec kManifestOption{"--manifest", "", "grava HASHV.txt na pasta ao final"};
-inline constexpr OptionSpec kForceOption{
-    "--force", "", "substitui um HASHV.txt com mais linhas que o novo"};
+inline constexpr OptionSpec kForceOption{"--force", "", "substitui um HASHV.txt com mais linhas que o novo"};
 // A build without the report takes --report only to refuse it, and does not list it.
 #ifdef VALIDADOR_HAS_REPORT
 inline constexpr bool kReportListed = true;
@@ -28,12 +26,13 @@ inline constexpr OptionSpec kReportOption{.name = "--report",
                                           .description = "grava HASHV.txt e o relatório de resultado em PDF",
                                           .listed = kReportListed,
                                           .synopsisValue = "SAIDA.pdf"};
-inline constexpr OptionSpec kErrorsOption{
-    "--errors", "ARQUIVO", "grava a lista de todos os erros (.csv, .jsonl ou .xlsx)"};
-inline constexpr OptionSpec kMaxErrorsOption{.name = "--max-errors",
-                                             .valueName = "N",
-                                             .description = "erros listados por arquivo (padrão 1000; 0: todos)",
-                                             .insidePrevious = true};
+inline constexpr OptionSpec kErrorsOption{"--errors", "ARQUIVO",
+                                          "grava a lista de todos os erros (.csv, .jsonl ou .xlsx)"};
+inline constexpr OptionSpec kMaxErrorsOption{
+    .name = "--max-errors",
+    .valueName = "N",
+    .description = "erros listados por arquivo (padrão 1000; 0: todos)",
+    .insidePrevious = true};
 
 // A usage error naming `folder` unless it is a folder: "a PASTA não existe: X" or
 // "a PASTA não é uma pasta: X" (`what` is "a PASTA").

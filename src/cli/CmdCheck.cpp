@@ -11,7 +11,7 @@ namespace validador::cli {
 namespace {
 
 constexpr std::array<OptionSpec, 9> kOptions = {
-    Required(kCaseOption), Required(kBankOption), kHashOption, kStyledOption, kManifestOption,
+    Required(kCaseOption), Required(kBankOption), kHashOption,   kStyledOption,   kManifestOption,
     kForceOption,          kReportOption,         kErrorsOption, kMaxErrorsOption};
 
 class CheckCommand final : public CheckCommandBase {
@@ -20,8 +20,10 @@ class CheckCommand final : public CheckCommandBase {
       : CheckCommandBase({.name = "check",
                           .description = "Verifica os oito arquivos da pasta (\"Abre Arquivos\").",
                           .options = kOptions,
-                          .positionals = {.required = 1, .maximum = 1,
-                                          .missingMessage = texts::kFaltaPasta, .name = "PASTA"}},
+                          .positionals = {.required = 1,
+                                          .maximum = 1,
+                                          .missingMessage = texts::kFaltaPasta,
+                                          .name = "PASTA"}},
                          /*singleFile=*/false) {}
 };
 

@@ -19,8 +19,10 @@ class CheckFileCommand final : public CheckCommandBase {
       : CheckCommandBase({.name = "check-file",
                           .description = "Verifica um arquivo (\"Abre Arquivo\").",
                           .options = kOptions,
-                          .positionals = {.required = 1, .maximum = 1,
-                                          .missingMessage = "falta o ARQUIVO", .name = "ARQUIVO"}},
+                          .positionals = {.required = 1,
+                                          .maximum = 1,
+                                          .missingMessage = "falta o ARQUIVO",
+                                          .name = "ARQUIVO"}},
                          /*singleFile=*/true) {}
 };
 

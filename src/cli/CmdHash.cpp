@@ -41,9 +41,7 @@ std::optional<std::string> DigestOrReason(const std::string& path, std::string_v
 // starts with a backslash, so every line is one file and no name can forge another. A
 // backslash that separates names (Windows) is left as it is: such a system has no line
 // breaks in names.
-bool NeedsEscape(char c) {
-  return c == '\n' || c == '\r' || (c == '\\' && !platform::IsPathSeparator(c));
-}
+bool NeedsEscape(char c) { return c == '\n' || c == '\r' || (c == '\\' && !platform::IsPathSeparator(c)); }
 
 std::string DigestLine(const std::string& digest, const std::string& name) {
   if (std::none_of(name.begin(), name.end(), NeedsEscape)) return digest + "  " + name + "\n";

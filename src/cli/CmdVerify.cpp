@@ -21,8 +21,8 @@
 namespace validador::cli {
 namespace {
 
-constexpr OptionSpec kManifestDigestOption{
-    "--manifest-digest", "HEX", "confere também o HASHV.txt com o hash do relatório"};
+constexpr OptionSpec kManifestDigestOption{"--manifest-digest", "HEX",
+                                           "confere também o HASHV.txt com o hash do relatório"};
 
 // The algorithm is found from the manifest unless named: among those whose digests have the
 // lines' length, the one that gives the first line from the first file.

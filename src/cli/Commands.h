@@ -9,8 +9,8 @@
 namespace validador::cli {
 
 inline constexpr int kExitOk = 0;
-inline constexpr int kExitFindings = 1;   // hash: a file unreadable; check: an error line
-inline constexpr int kExitEnded = 2;      // a command ended by an error
+inline constexpr int kExitFindings = 1;  // hash: a file unreadable; check: an error line
+inline constexpr int kExitEnded = 2;     // a command ended by an error
 inline constexpr int kExitUsage = 64;
 
 inline constexpr OptionSpec kHashOption{"--hash", "NOME",

@@ -17,7 +17,9 @@ constexpr auto kProgressInterval = std::chrono::milliseconds(100);
 }  // namespace
 
 ConsoleHooks::ConsoleHooks(bool styled, std::optional<std::string> chosenFile)
-    : styled_(styled), chosenFile_(std::move(chosenFile)), stderrIsTerminal_(platform::StandardErrorIsTerminal()) {}
+    : styled_(styled),
+      chosenFile_(std::move(chosenFile)),
+      stderrIsTerminal_(platform::StandardErrorIsTerminal()) {}
 
 void ConsoleHooks::LogLineAdded(const LogLine& line) {
   ClearProgress();

@@ -15,16 +15,11 @@ std::string Hex(unsigned value, std::string_view prefix, int digits) {
 
 std::string EscapeOfControl(unsigned char byte) {
   switch (byte) {
-    case '\0':
-      return "\\0";
-    case '\t':
-      return "\\t";
-    case '\n':
-      return "\\n";
-    case '\r':
-      return "\\r";
-    default:
-      return Hex(byte, "\\x", 2);
+    case '\0': return "\\0";
+    case '\t': return "\\t";
+    case '\n': return "\\n";
+    case '\r': return "\\r";
+    default: return Hex(byte, "\\x", 2);
   }
 }
 

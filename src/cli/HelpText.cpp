@@ -13,8 +13,8 @@ constexpr std::string_view kDescriptionIndent = "      ";
 
 // Columns taken by UTF-8 text: one per character.
 std::size_t Columns(std::string_view text) {
-  return static_cast<std::size_t>(std::count_if(
-      text.begin(), text.end(), [](char byte) { return (byte & 0xC0) != 0x80; }));
+  return static_cast<std::size_t>(
+      std::count_if(text.begin(), text.end(), [](char byte) { return (byte & 0xC0) != 0x80; }));
 }
 
 std::string OptionLine(const OptionSpec& option) {
@@ -40,9 +40,8 @@ std::vector<OptionSpec> MergedOptions(std::span<const std::unique_ptr<Command>> 
   for (const auto& command : commands) {
     std::size_t next = 0;
     for (const OptionSpec& option : command->Options()) {
-      const auto found = std::find_if(merged.begin(), merged.end(), [&](const OptionSpec& seen) {
-        return seen.name == option.name;
-      });
+      const auto found = std::find_if(merged.begin(), merged.end(),
+                                      [&](const OptionSpec& seen) { return seen.name == option.name; });
       if (found == merged.end()) {
         merged.insert(merged.begin() + static_cast<std::ptrdiff_t>(next), option);
         ++next;
@@ -75,14 +74,13 @@ std::string OptionsSection(std::span<const std::unique_ptr<Command>> commands) {
 
 std::string CommandEntry(const Command& command) {
   const std::string lead = std::string(kCommandIndent) + std::string(command.Name());
-  return WrapWords(lead, command.Synopsis(), kSynopsisIndent) +
-         std::string(kDescriptionIndent) + std::string(command.Description()) + "\n";
+  return WrapWords(lead, command.Synopsis(), kSynopsisIndent) + std::string(kDescriptionIndent) +
+         std::string(command.Description()) + "\n";
 }
 
 }  // namespace
 
-std::string WrapWords(std::string_view lead, std::span<const std::string_view> words,
-                      std::size_t indent) {
+std::string WrapWords(std::string_view lead, std::span<const std::string_view> words, std::size_t indent) {
   std::string text(lead);
   std::size_t column = Columns(lead);
   for (const std::string_view word : words) {
@@ -110,14 +108,13 @@ std::string WrapParagraph(std::string_view text) {
 
 std::string CommandHelp(const Command& command) {
   const std::string lead = "Uso: validador-cli " + std::string(command.Name());
-  std::string help = WrapWords(lead, command.Synopsis(), Columns(lead) + 1) +
-                     std::string(command.Description()) + "\n";
+  std::string help =
+      WrapWords(lead, command.Synopsis(), Columns(lead) + 1) + std::string(command.Description()) + "\n";
   if (!command.Options().empty()) help += "\nOpções:\n" + OptionLines(command.Options());
   return help;
 }
 
-std::string GlobalHelp(std::span<const std::unique_ptr<Command>> commands,
-                       std::string_view closing) {
+std::string GlobalHelp(std::span<const std::unique_ptr<Command>> commands, std::string_view closing) {
   std::string help = "Uso: validador-cli COMANDO [OPÇÕES]\n\nComandos:\n";
   for (const auto& command : commands) help += CommandEntry(*command);
   return help + "\n" + OptionsSection(commands) + std::string(closing);

@@ -16,8 +16,7 @@ inline constexpr std::size_t kHelpWidth = 79;
 
 // `lead` followed by `words`, one blank apart, with a line break (then `indent`
 // blanks) before a word that would pass kHelpWidth columns; ends with "\n".
-std::string WrapWords(std::string_view lead, std::span<const std::string_view> words,
-                      std::size_t indent);
+std::string WrapWords(std::string_view lead, std::span<const std::string_view> words, std::size_t indent);
 
 // `text` laid out in lines of at most kHelpWidth columns, broken at blanks.
 std::string WrapParagraph(std::string_view text);
@@ -27,7 +26,6 @@ std::string CommandHelp(const Command& command);
 
 // The usage line, every command with its synopsis and description, the options of all
 // commands, then `closing` (the text about the whole program).
-std::string GlobalHelp(std::span<const std::unique_ptr<Command>> commands,
-                       std::string_view closing);
+std::string GlobalHelp(std::span<const std::unique_ptr<Command>> commands, std::string_view closing);
 
 }  // namespace validador::cli

@@ -45,11 +45,11 @@ inline constexpr std::size_t kAnyNumber = SIZE_MAX;
 
 // How many positional arguments a command takes.
 struct PositionalSpec {
-  std::size_t required = 0;         // fewer is a usage error telling missingMessage
-  std::size_t maximum = 0;          // one more is a usage error naming it
+  std::size_t required = 0;              // fewer is a usage error telling missingMessage
+  std::size_t maximum = 0;               // one more is a usage error naming it
   std::string_view missingMessage = {};  // "falta a PASTA"
-  std::string_view name = {};       // in the usage line: "PASTA", "ARQUIVO..."
-  bool afterOptions = false;        // the usage line names it after the options
+  std::string_view name = {};            // in the usage line: "PASTA", "ARQUIVO..."
+  bool afterOptions = false;             // the usage line names it after the options
 };
 
 // What the parser found. Options given more than once keep the last value.

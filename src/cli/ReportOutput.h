@@ -19,7 +19,6 @@ inline constexpr const char* kWorkbookUnavailable =
 // all: the old file stays as it was when anything fails. Throws validador::Exception
 // when the report cannot be painted, EInOutError naming the path when it cannot be
 // written.
-void WriteReport(const Carga& carga, const std::string& manifestDigest,
-                 const std::string& pdfPath);
+void WriteReport(const Carga& carga, const std::string& manifestDigest, const std::string& pdfPath);
 
 }  // namespace validador::cli

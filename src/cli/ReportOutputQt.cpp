@@ -56,15 +56,14 @@ QStringList LinhasDoLog(const Carga& carga) {
 
 bool ReportAvailable() { return true; }
 
-void WriteReport(const Carga& carga, const std::string& manifestDigest,
-                 const std::string& pdfPath) {
+void WriteReport(const Carga& carga, const std::string& manifestDigest, const std::string& pdfPath) {
   EnsureGuiApplication();
   const DadosResultado dados = DadosDaCarga(carga, LinhasDoLog(carga), manifestDigest);
   QByteArray pdf;
   QString erro;
   if (!GeraRelatorioPdf(dados, &pdf, &erro)) throw Exception(ToCp1252(erro));
-  platform::ReplaceFileContents(pdfPath, std::string_view(pdf.constData(),
-                                                          static_cast<std::size_t>(pdf.size())));
+  platform::ReplaceFileContents(pdfPath,
+                                std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
 }
 
 }  // namespace validador::cli

@@ -26,8 +26,8 @@ void CompressBuffer(std::uint8_t (&blockBuffer)[B], std::uint32_t& bufferIndex,
 // blocks straight from the message, and keeps the rest waiting.
 // `compressBlocks(const std::uint8_t* blocks, std::size_t count)`.
 template <std::size_t B, class CompressBlocks>
-void BufferMessage(std::uint8_t (&blockBuffer)[B], std::uint32_t& bufferIndex,
-                   const std::uint8_t* message, std::uint32_t size, CompressBlocks compressBlocks) {
+void BufferMessage(std::uint8_t (&blockBuffer)[B], std::uint32_t& bufferIndex, const std::uint8_t* message,
+                   std::uint32_t size, CompressBlocks compressBlocks) {
   if (size == 0) return;  // the message may then be a null pointer
   if (bufferIndex > 0) {
     const std::uint32_t room = static_cast<std::uint32_t>(B) - bufferIndex;
@@ -54,9 +54,8 @@ void BufferMessage(std::uint8_t (&blockBuffer)[B], std::uint32_t& bufferIndex,
 // trailer does not fit behind the pad byte, then the trailer in the last T bytes
 // of the block, which is compressed.
 template <std::size_t B, std::size_t T, class CompressBlocks>
-void CompleteMessage(std::uint8_t (&blockBuffer)[B], std::uint32_t& bufferIndex,
-                     std::uint8_t padByte, const std::uint8_t (&trailer)[T],
-                     CompressBlocks compressBlocks) {
+void CompleteMessage(std::uint8_t (&blockBuffer)[B], std::uint32_t& bufferIndex, std::uint8_t padByte,
+                     const std::uint8_t (&trailer)[T], CompressBlocks compressBlocks) {
   static_assert(T < B);
   blockBuffer[bufferIndex] = padByte;
   if (bufferIndex >= B - T) CompressBuffer(blockBuffer, bufferIndex, compressBlocks);

@@ -98,8 +98,8 @@ template <class Layout>
 void TDCP_blockhash<Layout>::Update(const void* buffer, std::uint32_t size) {
   if (!Initialized) RaiseNotInitialized();
   Count.Add(size);
-  blockbuffering::BufferMessage(BlockBuffer, BufferIndex, static_cast<const std::uint8_t*>(buffer),
-                                size, Compressor());
+  blockbuffering::BufferMessage(BlockBuffer, BufferIndex, static_cast<const std::uint8_t*>(buffer), size,
+                                Compressor());
 }
 
 template <class Layout>

@@ -14,8 +14,8 @@ using std::uint32_t;
 
 // The five Boolean functions, parameters in the order x6, x5, ..., x0.
 template <int Pass>
-[[gnu::always_inline]] inline uint32_t F(uint32_t x6, uint32_t x5, uint32_t x4, uint32_t x3,
-                                         uint32_t x2, uint32_t x1, uint32_t x0) {
+[[gnu::always_inline]] inline uint32_t F(uint32_t x6, uint32_t x5, uint32_t x4, uint32_t x3, uint32_t x2,
+                                         uint32_t x1, uint32_t x0) {
   if constexpr (Pass == 1) {
     return (x1 & (x0 ^ x4)) ^ (x2 & x5) ^ (x3 & x6) ^ x0;
   } else if constexpr (Pass == 2) {
@@ -23,8 +23,7 @@ template <int Pass>
   } else if constexpr (Pass == 3) {
     return (x3 & ((x1 & x2) ^ x6 ^ x0)) ^ (x1 & x4) ^ (x2 & x5) ^ x0;
   } else if constexpr (Pass == 4) {
-    return (x4 & ((x5 & ~x2) ^ (x3 & ~x6) ^ x1 ^ x6 ^ x0)) ^ (x3 & ((x1 & x2) ^ x5 ^ x6)) ^
-           (x2 & x6) ^ x0;
+    return (x4 & ((x5 & ~x2) ^ (x3 & ~x6) ^ x1 ^ x6 ^ x0)) ^ (x3 & ((x1 & x2) ^ x5 ^ x6)) ^ (x2 & x6) ^ x0;
   } else {
     return (x0 & ((x1 & x2 & x3) ^ ~x5)) ^ (x1 & x4) ^ (x2 & x5) ^ (x3 & x6);
   }
@@ -32,8 +31,8 @@ template <int Pass>
 
 // The pass's Boolean function applied to its permutation of the seven inputs.
 template <int Pass>
-[[gnu::always_inline]] inline uint32_t Phi(uint32_t x6, uint32_t x5, uint32_t x4, uint32_t x3,
-                                           uint32_t x2, uint32_t x1, uint32_t x0) {
+[[gnu::always_inline]] inline uint32_t Phi(uint32_t x6, uint32_t x5, uint32_t x4, uint32_t x3, uint32_t x2,
+                                           uint32_t x1, uint32_t x0) {
   const uint32_t x[7] = {x0, x1, x2, x3, x4, x5, x6};
   constexpr const int* chosen = haval::kInputPermutations[Pass - 1];
   return F<Pass>(x[chosen[0]], x[chosen[1]], x[chosen[2]], x[chosen[3]], x[chosen[4]], x[chosen[5]],
@@ -58,17 +57,16 @@ constexpr uint32_t RoundConstant() {
 
 // One step: x7, the word being replaced, takes its new value.
 template <int Pass, int StepIndex>
-[[gnu::always_inline]] inline void Step(uint32_t& x7, uint32_t x6, uint32_t x5, uint32_t x4,
-                                        uint32_t x3, uint32_t x2, uint32_t x1, uint32_t x0,
-                                        const uint32_t (&w)[32]) {
+[[gnu::always_inline]] inline void Step(uint32_t& x7, uint32_t x6, uint32_t x5, uint32_t x4, uint32_t x3,
+                                        uint32_t x2, uint32_t x1, uint32_t x0, const uint32_t (&w)[32]) {
   const uint32_t mixed = Phi<Pass>(x6, x5, x4, x3, x2, x1, x0);
   x7 = std::rotr(mixed, 7) + std::rotr(x7, 11) + w[WordIndex<Pass, StepIndex>()] +
        RoundConstant<Pass, StepIndex>();
 }
 
 void Compress(uint32_t (&chainState)[8], const uint32_t (&w)[32]) {
-  uint32_t t0 = chainState[0], t1 = chainState[1], t2 = chainState[2], t3 = chainState[3],
-           t4 = chainState[4], t5 = chainState[5], t6 = chainState[6], t7 = chainState[7];
+  uint32_t t0 = chainState[0], t1 = chainState[1], t2 = chainState[2], t3 = chainState[3], t4 = chainState[4],
+           t5 = chainState[5], t6 = chainState[6], t7 = chainState[7];
 
   Step<1, 0>(t7, t6, t5, t4, t3, t2, t1, t0, w);
   Step<1, 1>(t6, t5, t4, t3, t2, t1, t0, t7, w);
@@ -260,8 +258,7 @@ template class TDCP_blockhash<HavalLayout>;
 
 bool TDCP_haval::SelfTest() {
   return PassesSelfTest<TDCP_haval>(
-      {"abcdefghijklmnopqrstuvwxyz",
-       "1A1DC8099BDAA7F35B4DA4E805F1A28FEE909D8DEE920198185CBCAED8A10A8D"},
+      {"abcdefghijklmnopqrstuvwxyz", "1A1DC8099BDAA7F35B4DA4E805F1A28FEE909D8DEE920198185CBCAED8A10A8D"},
       {"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789",
        "C5647FC6C1877FFF96742F27E9266B6874894F41A08F5913033D9D532AEDDB39"});
 }

@@ -22,8 +22,7 @@ struct HavalLayout {
   // Version 1, five passes and the two low bits of the 256-bit length; then the
   // length shifted right by 2.
   static constexpr std::array<std::uint8_t, 2> kTrailerPrefix{0x29, 0x40};
-  static void CompressBlocks(Word (&chainState)[kChainWords], const std::uint8_t* blocks,
-                             std::size_t count);
+  static void CompressBlocks(Word (&chainState)[kChainWords], const std::uint8_t* blocks, std::size_t count);
 };
 
 extern template class TDCP_blockhash<HavalLayout>;

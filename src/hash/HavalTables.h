@@ -9,6 +9,7 @@
 
 namespace validador::haval {
 
+// clang-format off
 inline constexpr std::uint32_t kInitialWords[8] = {
     0x243F6A88u, 0x85A308D3u, 0x13198A2Eu, 0x03707344u,
     0xA4093822u, 0x299F31D0u, 0x082EFA98u, 0xEC4E6C89u,
@@ -87,5 +88,6 @@ inline constexpr int kInputPermutations[5][7] = {
     {1, 5, 3, 2, 0, 4, 6},
     {2, 5, 0, 6, 4, 3, 1},
 };
+// clang-format on
 
 }  // namespace validador::haval

@@ -11,21 +11,20 @@ namespace {
 
 using byteorder::LoadLE32;
 
-constexpr std::uint32_t kInitialChainState[4] = {0x67452301u, 0xEFCDAB89u, 0x98BADCFEu,
-                                                 0x10325476u};
+constexpr std::uint32_t kInitialChainState[4] = {0x67452301u, 0xEFCDAB89u, 0x98BADCFEu, 0x10325476u};
 
-inline void StepF(std::uint32_t& a, std::uint32_t b, std::uint32_t c, std::uint32_t d,
-                  std::uint32_t word, int shift) {
+inline void StepF(std::uint32_t& a, std::uint32_t b, std::uint32_t c, std::uint32_t d, std::uint32_t word,
+                  int shift) {
   a = std::rotl((a + word) + (d ^ (b & (c ^ d))), shift);
 }
 
-inline void StepG(std::uint32_t& a, std::uint32_t b, std::uint32_t c, std::uint32_t d,
-                  std::uint32_t word, int shift) {
+inline void StepG(std::uint32_t& a, std::uint32_t b, std::uint32_t c, std::uint32_t d, std::uint32_t word,
+                  int shift) {
   a = std::rotl((a + word) + ((b & (c | d)) | (c & d)), shift);
 }
 
-inline void StepH(std::uint32_t& a, std::uint32_t b, std::uint32_t c, std::uint32_t d,
-                  std::uint32_t word, int shift) {
+inline void StepH(std::uint32_t& a, std::uint32_t b, std::uint32_t c, std::uint32_t d, std::uint32_t word,
+                  int shift) {
   a = std::rotl((a + word) + (b ^ (c ^ d)), shift);
 }
 
@@ -100,9 +99,8 @@ void Md4Layout::CompressBlocks(Word (&chainState)[kChainWords], const std::uint8
 template class TDCP_blockhash<Md4Layout>;
 
 bool TDCP_md4::SelfTest() {
-  return PassesSelfTest<TDCP_md4>(
-      {"abc", "A448017AAF21D8525FC10AE87AA6729D"},
-      {"abcdefghijklmnopqrstuvwxyz", "D79E1C308AA5BBCDEEA8ED63DF412DA9"});
+  return PassesSelfTest<TDCP_md4>({"abc", "A448017AAF21D8525FC10AE87AA6729D"},
+                                  {"abcdefghijklmnopqrstuvwxyz", "D79E1C308AA5BBCDEEA8ED63DF412DA9"});
 }
 
 void TDCP_md4::Init() { Start(kInitialChainState); }

@@ -11,32 +11,30 @@ namespace {
 
 using byteorder::LoadLE32;
 
-constexpr std::uint32_t kInitialChainState[4] = {0x67452301u, 0xEFCDAB89u, 0x98BADCFEu,
-                                                 0x10325476u};
+constexpr std::uint32_t kInitialChainState[4] = {0x67452301u, 0xEFCDAB89u, 0x98BADCFEu, 0x10325476u};
 
-inline void Step(std::uint32_t& a, std::uint32_t b, std::uint32_t mixed, std::uint32_t word,
-                 int shift) {
+inline void Step(std::uint32_t& a, std::uint32_t b, std::uint32_t mixed, std::uint32_t word, int shift) {
   a = b + std::rotl((a + word) + mixed, shift);
 }
 
-inline void StepF(std::uint32_t& a, std::uint32_t b, std::uint32_t c, std::uint32_t d,
-                  std::uint32_t word, int shift) {
+inline void StepF(std::uint32_t& a, std::uint32_t b, std::uint32_t c, std::uint32_t d, std::uint32_t word,
+                  int shift) {
   Step(a, b, d ^ (b & (c ^ d)), word, shift);
 }
 
-inline void StepG(std::uint32_t& a, std::uint32_t b, std::uint32_t c, std::uint32_t d,
-                  std::uint32_t word, int shift) {
+inline void StepG(std::uint32_t& a, std::uint32_t b, std::uint32_t c, std::uint32_t d, std::uint32_t word,
+                  int shift) {
   // The two halves never overlap, so they add; the half without b goes first.
   a = b + std::rotl(((a + word) + (c & ~d)) + (b & d), shift);
 }
 
-inline void StepH(std::uint32_t& a, std::uint32_t b, std::uint32_t c, std::uint32_t d,
-                  std::uint32_t word, int shift) {
+inline void StepH(std::uint32_t& a, std::uint32_t b, std::uint32_t c, std::uint32_t d, std::uint32_t word,
+                  int shift) {
   Step(a, b, b ^ (c ^ d), word, shift);
 }
 
-inline void StepI(std::uint32_t& a, std::uint32_t b, std::uint32_t c, std::uint32_t d,
-                  std::uint32_t word, int shift) {
+inline void StepI(std::uint32_t& a, std::uint32_t b, std::uint32_t c, std::uint32_t d, std::uint32_t word,
+                  int shift) {
   Step(a, b, c ^ (b | ~d), word, shift);
 }
 
@@ -128,9 +126,8 @@ void Md5Layout::CompressBlocks(Word (&chainState)[kChainWords], const std::uint8
 template class TDCP_blockhash<Md5Layout>;
 
 bool TDCP_md5::SelfTest() {
-  return PassesSelfTest<TDCP_md5>(
-      {"abc", "900150983CD24FB0D6963F7D28E17F72"},
-      {"abcdefghijklmnopqrstuvwxyz", "C3FCD3D76192E4007DFB496CCA67E13B"});
+  return PassesSelfTest<TDCP_md5>({"abc", "900150983CD24FB0D6963F7D28E17F72"},
+                                  {"abcdefghijklmnopqrstuvwxyz", "C3FCD3D76192E4007DFB496CCA67E13B"});
 }
 
 void TDCP_md5::Init() { Start(kInitialChainState); }

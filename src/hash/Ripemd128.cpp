@@ -10,15 +10,14 @@ namespace validador {
 
 namespace {
 
-constexpr std::uint32_t kInitialChainState[4] = {0x67452301u, 0xEFCDAB89u, 0x98BADCFEu,
-                                                 0x10325476u};
+constexpr std::uint32_t kInitialChainState[4] = {0x67452301u, 0xEFCDAB89u, 0x98BADCFEu, 0x10325476u};
 
 using namespace ripemd;
 
-#define RIPEMD128_STEP(name, function, constant)                                        \
-  inline void name(std::uint32_t& a, std::uint32_t b, std::uint32_t c, std::uint32_t d, \
-                   std::uint32_t word, int shift) {                                     \
-    a = std::rotl(a + function(b, c, d) + word + (constant), shift);                    \
+#define RIPEMD128_STEP(name, function, constant)                                                            \
+  inline void name(std::uint32_t& a, std::uint32_t b, std::uint32_t c, std::uint32_t d, std::uint32_t word, \
+                   int shift) {                                                                             \
+    a = std::rotl(a + function(b, c, d) + word + (constant), shift);                                        \
   }
 RIPEMD128_STEP(Left1, F1, 0x00000000u)
 RIPEMD128_STEP(Left2, F2, 0x5A827999u)
@@ -192,9 +191,8 @@ void Ripemd128Layout::CompressBlocks(Word (&chainState)[kChainWords], const std:
 template class TDCP_blockhash<Ripemd128Layout>;
 
 bool TDCP_ripemd128::SelfTest() {
-  return PassesSelfTest<TDCP_ripemd128>(
-      {"a", "86BE7AFA339D0FC7CFC785E72F578D33"},
-      {"abcdefghijklmnopqrstuvwxyz", "FD2AA607F71DC8F510714922B371834E"});
+  return PassesSelfTest<TDCP_ripemd128>({"a", "86BE7AFA339D0FC7CFC785E72F578D33"},
+                                        {"abcdefghijklmnopqrstuvwxyz", "FD2AA607F71DC8F510714922B371834E"});
 }
 
 void TDCP_ripemd128::Init() { Start(kInitialChainState); }

@@ -16,16 +16,16 @@ constexpr std::uint32_t kInitialChainState[5] = {0x67452301u, 0xEFCDAB89u, 0x98B
 using namespace ripemd;
 
 // One step of either line: a takes the new value, c turns by 10.
-inline void Step(std::uint32_t& a, std::uint32_t& c, std::uint32_t e, std::uint32_t mixed,
-                 std::uint32_t word, int shift) {
+inline void Step(std::uint32_t& a, std::uint32_t& c, std::uint32_t e, std::uint32_t mixed, std::uint32_t word,
+                 int shift) {
   a = std::rotl(a + mixed + word, shift) + e;
   c = std::rotl(c, 10);
 }
 
-#define RIPEMD160_STEP(name, function, constant)                                         \
-  inline void name(std::uint32_t& a, std::uint32_t b, std::uint32_t& c, std::uint32_t d, \
-                   std::uint32_t e, std::uint32_t word, int shift) {                     \
-    Step(a, c, e, function(b, c, d), word + (constant), shift);                          \
+#define RIPEMD160_STEP(name, function, constant)                                                          \
+  inline void name(std::uint32_t& a, std::uint32_t b, std::uint32_t& c, std::uint32_t d, std::uint32_t e, \
+                   std::uint32_t word, int shift) {                                                       \
+    Step(a, c, e, function(b, c, d), word + (constant), shift);                                           \
   }
 RIPEMD160_STEP(Left1, F1, 0x00000000u)
 RIPEMD160_STEP(Left2, F2, 0x5A827999u)

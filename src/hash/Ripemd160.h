@@ -11,8 +11,7 @@ namespace validador {
 
 struct Ripemd160Layout : TLayout64<false> {
   static constexpr std::size_t kChainWords = 5;
-  static void CompressBlocks(Word (&chainState)[kChainWords], const std::uint8_t* blocks,
-                             std::size_t count);
+  static void CompressBlocks(Word (&chainState)[kChainWords], const std::uint8_t* blocks, std::size_t count);
 };
 
 extern template class TDCP_blockhash<Ripemd160Layout>;

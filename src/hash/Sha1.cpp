@@ -21,13 +21,13 @@ inline void Step(std::uint32_t a, std::uint32_t& b, std::uint32_t& e, std::uint3
   b = std::rotl(b, 30);
 }
 
-inline void StepChoose(std::uint32_t a, std::uint32_t& b, std::uint32_t c, std::uint32_t d,
-                       std::uint32_t& e, std::uint32_t wordAndConstant) {
+inline void StepChoose(std::uint32_t a, std::uint32_t& b, std::uint32_t c, std::uint32_t d, std::uint32_t& e,
+                       std::uint32_t wordAndConstant) {
   Step(a, b, e, d ^ (b & (c ^ d)), wordAndConstant);
 }
 
-inline void StepParity(std::uint32_t a, std::uint32_t& b, std::uint32_t c, std::uint32_t d,
-                       std::uint32_t& e, std::uint32_t wordAndConstant) {
+inline void StepParity(std::uint32_t a, std::uint32_t& b, std::uint32_t c, std::uint32_t d, std::uint32_t& e,
+                       std::uint32_t wordAndConstant) {
   Step(a, b, e, b ^ c ^ d, wordAndConstant);
 }
 
@@ -42,8 +42,7 @@ void ExpandSchedule(std::uint32_t (&w)[80], const std::uint8_t* block) {
 }
 
 void Compress(std::uint32_t (&chainState)[5], const std::uint32_t (&w)[80]) {
-  std::uint32_t a = chainState[0], b = chainState[1], c = chainState[2], d = chainState[3],
-                e = chainState[4];
+  std::uint32_t a = chainState[0], b = chainState[1], c = chainState[2], d = chainState[3], e = chainState[4];
 
   StepChoose(a, b, c, d, e, w[0] + 0x5A827999u);
   StepChoose(e, a, b, c, d, w[1] + 0x5A827999u);

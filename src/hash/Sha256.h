@@ -11,8 +11,7 @@ namespace validador {
 
 struct Sha256Layout : TLayout64<true> {
   static constexpr std::size_t kChainWords = 8;
-  static void CompressBlocks(Word (&chainState)[kChainWords], const std::uint8_t* blocks,
-                             std::size_t count);
+  static void CompressBlocks(Word (&chainState)[kChainWords], const std::uint8_t* blocks, std::size_t count);
 };
 
 extern template class TDCP_blockhash<Sha256Layout>;

@@ -20,8 +20,7 @@ struct Sha512Layout {
   static constexpr std::uint8_t kPadByte = 0x80;
   static constexpr bool kBigEndian = true;
   static constexpr std::array<std::uint8_t, 0> kTrailerPrefix{};
-  static void CompressBlocks(Word (&chainState)[kChainWords], const std::uint8_t* blocks,
-                             std::size_t count);
+  static void CompressBlocks(Word (&chainState)[kChainWords], const std::uint8_t* blocks, std::size_t count);
 };
 
 extern template class TDCP_blockhash<Sha512Layout>;

@@ -40,8 +40,7 @@ std::atomic<bool> portableForced{false};
 }  // namespace
 
 const ShaCompressions& ShaCompressionsInUse() {
-  return portableForced.load(std::memory_order_relaxed) ? kPortableCompressions
-                                                        : FastestCompressions();
+  return portableForced.load(std::memory_order_relaxed) ? kPortableCompressions : FastestCompressions();
 }
 
 void ForcePortableSha(bool portable) { portableForced.store(portable, std::memory_order_relaxed); }
@@ -51,9 +50,7 @@ bool ShaExtensionsInUse() {
   return inUse.sha1 != kPortableCompressions.sha1 && inUse.sha256 != kPortableCompressions.sha256;
 }
 
-bool VectorScheduleInUse() {
-  return ShaCompressionsInUse().sha512 != kPortableCompressions.sha512;
-}
+bool VectorScheduleInUse() { return ShaCompressionsInUse().sha512 != kPortableCompressions.sha512; }
 
 bool CpuHasShaExtensions() {
 #if defined(VALIDADOR_X86_COMPRESSIONS)

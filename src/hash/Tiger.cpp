@@ -83,11 +83,10 @@ void TigerLayout::CompressBlocks(Word (&chainState)[kChainWords], const std::uin
 template class TDCP_blockhash<TigerLayout>;
 
 bool TDCP_tiger::SelfTest() {
-  return PassesSelfTest<TDCP_tiger>(
-      {"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+-",
-       "F71C8583902AFB879EDFE610F82C0D4786A3A534504486B5"},
-      {"Tiger - A Fast New Hash Function, by Ross Anderson and Eli Biham",
-       "8A866829040A410C729AD23F5ADA711603B3CDD357E4C15E"});
+  return PassesSelfTest<TDCP_tiger>({"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+-",
+                                     "F71C8583902AFB879EDFE610F82C0D4786A3A534504486B5"},
+                                    {"Tiger - A Fast New Hash Function, by Ross Anderson and Eli Biham",
+                                     "8A866829040A410C729AD23F5ADA711603B3CDD357E4C15E"});
 }
 
 void TDCP_tiger::Init() { Start(kInitialChainState); }

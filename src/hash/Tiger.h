@@ -18,8 +18,7 @@ struct TigerLayout {
   static constexpr std::uint8_t kPadByte = 0x01;
   static constexpr bool kBigEndian = false;
   static constexpr std::array<std::uint8_t, 0> kTrailerPrefix{};
-  static void CompressBlocks(Word (&chainState)[kChainWords], const std::uint8_t* blocks,
-                             std::size_t count);
+  static void CompressBlocks(Word (&chainState)[kChainWords], const std::uint8_t* blocks, std::size_t count);
 };
 
 extern template class TDCP_blockhash<TigerLayout>;

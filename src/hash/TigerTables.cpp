@@ -4,6 +4,7 @@
 
 namespace validador {
 
+// clang-format off
 alignas(64) const std::uint64_t kTigerTables[4][256] = {
     {  // t1
         0x02AAB17CF7E90C5Eull, 0xAC424B03E243A8ECull, 0x72CD5BE30DD5FCD3ull,
@@ -358,5 +359,6 @@ alignas(64) const std::uint64_t kTigerTables[4][256] = {
         0xC3A0396F7363A51Full,
     },
 };
+// clang-format on
 
 }  // namespace validador

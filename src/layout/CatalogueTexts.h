@@ -33,8 +33,7 @@ inline constexpr std::array<CatalogueTexts, kRecordTypeCount> kCatalogueTexts = 
      "endereco_agencia, cidade_agencia, estado_agencia, cep_agencia,"
      "telefone01_agencia, telefone02_agencia, telefone03_agencia,data_abertura_agencia,"
      " data_encerramento_agencia, id_carga, id_operacao",
-     "S,S,S,S,S,S,S,S,S,S,S,D,D,",
-     "1,3,4,50,80,40,2,8,11,11,11,8,8,"},
+     "S,S,S,S,S,S,S,S,S,S,S,D,D,", "1,3,4,50,80,40,2,8,11,11,11,8,8,"},
     {'B', "B_CADASTRO_DEPOSITANTES_FAVORECIDOS.txt", "B_cad_deposit_favorecidos", 31,
      "tipo_registro, num_banco, num_agencia, num_conta,codigo_do_titular,"
      " tipo_de_conta, tipo_de_titular, nome_titular,tipo_pessoa_titular,"
@@ -50,20 +49,17 @@ inline constexpr std::array<CatalogueTexts, kRecordTypeCount> kCatalogueTexts = 
     {'C', "C_CADASTRO_CONTAS.txt", "C_cadastro_contas", 7,
      "tipo_registro, num_banco, num_agencia, num_conta, tipo_de_conta,"
      "data_abertura_conta, data_encarramento_conta, id_carga, id_operacao",
-     "S,S,S,S,N,D,D,",
-     "1,3,4,20,1,8,8,"},
+     "S,S,S,S,N,D,D,", "1,3,4,20,1,8,8,"},
     {'E', "E_EXTRATO_BANCARIO.txt", "E_extrato_bancario", 11,
      "tipo_registro, num_banco, num_agencia, num_conta, tipo_de_conta,"
      "codigo_chave_extrato, descricao_historico, data_lancamento,num_documento,"
      " valor_lancamento, natureza_lancamento, id_carga, id_operacao",
-     "S,S,S,S,S,S,S,D,N,N,S,",
-     "1,3,4,20,1,10,50,8,20,18,1,"},
+     "S,S,S,S,S,S,S,D,N,N,S,", "1,3,4,20,1,10,50,8,20,18,1,"},
     {'I', "I_IDENTIFICA_DADOS.txt", "I_identifica_dados", 16,
      "tipo_reg, num_caso, num_banco, nm_banco, dt_geracao, nm_analist,"
      "tel_contat, e_mail_cont, a_qtde_reg, b_qtde_reg,c_qtde_reg, e_qtde_reg,"
      " i_qtde_reg,o_qtde_reg, t_qtde_reg, y_qtde_reg",
-     "S,S,S,S,D,S,S,S,N,N,N,N,N,N,N,N,",
-     "1,50,3,200,8,80,15,40,10,10,10,10,10,10,10,10,"},
+     "S,S,S,S,D,S,S,S,N,N,N,N,N,N,N,N,", "1,50,3,200,8,80,15,40,10,10,10,10,10,10,10,10,"},
     {'O', "O_ORIGEM_DESTINO_RECURSOS.txt", "O_origem_destino_recursos", 19,
      "tipo_registro, num_banco, num_agencia, num_conta, tipo_conta,"
      "codigo_chave_extrato, cpf_cnpj_benef_depos_1, nome_benef_depos_1,"
@@ -71,8 +67,7 @@ inline constexpr std::array<CatalogueTexts, kRecordTypeCount> kCatalogueTexts = 
      " nome_benef_depos_3, banco_origem_destino,agencia_origem_destino,"
      " conta_origem_destino, num_documento,valor_documento, natureza_lancamento,"
      " observacoes, id_carga, id_operacao",
-     "S,S,S,S,S,S,S,S,S,S,S,S,S,S,S,S,N,S,S,",
-     "1,3,4,20,1,10,14,80,14,80,14,80,3,4,20,20,18,1,100,"},
+     "S,S,S,S,S,S,S,S,S,S,S,S,S,S,S,S,N,S,S,", "1,3,4,20,1,10,14,80,14,80,14,80,3,4,20,20,18,1,100,"},
     {'T', "T_CADASTRO_TITULARES.txt", "T_cadastro_titulares", 31,
      "tipo_registro, num_banco, num_agencia, num_conta,codigo_do_titular,"
      " tipo_de_conta, tipo_de_titular, nome_titular,tipo_pessoa_titular,"
@@ -88,8 +83,7 @@ inline constexpr std::array<CatalogueTexts, kRecordTypeCount> kCatalogueTexts = 
     {'Y', "Y_OBSERVACOES.txt", "Y_observacoes", 4,
      "tipo_registro, num_banco, codigo_observacao, descricao_observacao,"
      " id_carga, id_operacao",
-     "S,S,S,S,",
-     "1,3,10,80,"},
+     "S,S,S,S,", "1,3,10,80,"},
 }};
 
 }  // namespace validador::catalogue

@@ -71,7 +71,8 @@ constexpr auto RowsOf() {
 constexpr bool WellFormed(std::span<const FieldRow> rows) {
   for (const FieldRow& row : rows) {
     if (row.name.empty() || row.maxLength <= 0) return false;
-    if (row.type != FieldType::Text && row.type != FieldType::Numeric && row.type != FieldType::Date) return false;
+    if (row.type != FieldType::Text && row.type != FieldType::Numeric && row.type != FieldType::Date)
+      return false;
   }
   return true;
 }

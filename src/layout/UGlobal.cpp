@@ -20,17 +20,13 @@ const LayoutCatalogue& LayoutCatalogue::Instance() {
 
 int LayoutCatalogue::QtdeCampos(RecordTypeIndex type) const { return LayoutOf(type).qtdeCampos; }
 
-std::string_view LayoutCatalogue::NomeTabela(RecordTypeIndex type) const {
-  return LayoutOf(type).nomeTabela;
-}
+std::string_view LayoutCatalogue::NomeTabela(RecordTypeIndex type) const { return LayoutOf(type).nomeTabela; }
 
 std::string_view LayoutCatalogue::ListaCampos(RecordTypeIndex type) const {
   return LayoutOf(type).listaCampos;
 }
 
-std::string_view LayoutCatalogue::ListaTipos(RecordTypeIndex type) const {
-  return LayoutOf(type).listaTipos;
-}
+std::string_view LayoutCatalogue::ListaTipos(RecordTypeIndex type) const { return LayoutOf(type).listaTipos; }
 
 std::string_view LayoutCatalogue::ListaTamanhos(RecordTypeIndex type) const {
   return LayoutOf(type).listaTamanhos;

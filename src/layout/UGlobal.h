@@ -17,8 +17,8 @@ inline constexpr int kRecordTypeCount = 8;
 
 // The order in which the files of a folder are checked, the identification file first.
 // A chosen file's path is searched for the standard names in this same order.
-inline constexpr std::array<RecordTypeIndex, kRecordTypeCount> kProcessingOrder = {
-    rtI, rtA, rtB, rtC, rtE, rtO, rtT, rtY};
+inline constexpr std::array<RecordTypeIndex, kRecordTypeCount> kProcessingOrder = {rtI, rtA, rtB, rtC,
+                                                                                   rtE, rtO, rtT, rtY};
 
 // A bank number is three characters: the bank field of every data line, and the most
 // the bank input takes.
@@ -30,12 +30,12 @@ class LayoutCatalogue {
   static const LayoutCatalogue& Instance();
 
   int QtdeCampos(RecordTypeIndex type) const;
-  std::string_view NomeTabela(RecordTypeIndex type) const;    // "A_cadastro_agencia"
-  std::string_view ListaCampos(RecordTypeIndex type) const;   // names, comma separated
-  std::string_view ListaTipos(RecordTypeIndex type) const;    // "S,S,...,D," (trailing comma)
-  std::string_view ListaTamanhos(RecordTypeIndex type) const; // "1,3,...,8," (trailing comma)
-  char LetraTipo(RecordTypeIndex type) const;                 // 'A'
-  std::string_view NomeArquivo(RecordTypeIndex type) const;   // "A_CADASTRO_AGENCIAS.txt"
+  std::string_view NomeTabela(RecordTypeIndex type) const;     // "A_cadastro_agencia"
+  std::string_view ListaCampos(RecordTypeIndex type) const;    // names, comma separated
+  std::string_view ListaTipos(RecordTypeIndex type) const;     // "S,S,...,D," (trailing comma)
+  std::string_view ListaTamanhos(RecordTypeIndex type) const;  // "1,3,...,8," (trailing comma)
+  char LetraTipo(RecordTypeIndex type) const;                  // 'A'
+  std::string_view NomeArquivo(RecordTypeIndex type) const;    // "A_CADASTRO_AGENCIAS.txt"
 
  private:
   LayoutCatalogue() = default;

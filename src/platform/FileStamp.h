@@ -7,8 +7,8 @@
 namespace validador::platform {
 
 struct FileStamp {
-  std::uint64_t device = 0;     // the volume
-  std::uint64_t identity = 0;   // the file on that volume
+  std::uint64_t device = 0;    // the volume
+  std::uint64_t identity = 0;  // the file on that volume
   std::uint64_t size = 0;
   std::int64_t modifiedNanoseconds = 0;
 

@@ -34,7 +34,7 @@ class ScratchFile {
   std::string errorsName_;
   std::intptr_t handle_ = -1;
   std::string buffer_;
-  std::uint64_t size_ = 0;     // buffered bytes included
+  std::uint64_t size_ = 0;  // buffered bytes included
   std::uint64_t onDisk_ = 0;
 };
 

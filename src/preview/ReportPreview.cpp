@@ -27,17 +27,12 @@ constexpr double kZoomStep = 1.25;
 constexpr double kScreenShare = 0.9;
 constexpr double kWindowAspect = 0.85;  // width / height: an A4 page and the tool bar
 
-QString PageLabelText(int page, int count) {
-  return QStringLiteral("Página %1 de %2").arg(page).arg(count);
-}
+QString PageLabelText(int page, int count) { return QStringLiteral("Página %1 de %2").arg(page).arg(count); }
 
 }  // namespace
 
 ReportPreview::ReportPreview(Report& report, QWidget* parent, ReportTarget target)
-    : QDialog(parent),
-      report_(report),
-      printer_(QPrinter::HighResolution),
-      target_(std::move(target)) {
+    : QDialog(parent), report_(report), printer_(QPrinter::HighResolution), target_(std::move(target)) {
   setWindowTitle(QStringLiteral("Visualização do relatório"));
   printer_.setPageLayout(report_.PageLayout());
   printer_.setDocName(report_.Title());
@@ -69,25 +64,26 @@ void ReportPreview::BuildToolBar() {
   toolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);  // text where there is no icon
   layout()->addWidget(toolBar);
   const QStyle* look = style();
-  AddAction(toolBar, QStringLiteral("Primeira página"), QKeySequence(Qt::Key_Home),
-            [this] { ShowFirstPage(); }, look->standardIcon(QStyle::SP_MediaSkipBackward));
-  AddAction(toolBar, QStringLiteral("Página anterior"), QKeySequence(Qt::Key_PageUp),
-            [this] { ShowPreviousPage(); }, look->standardIcon(QStyle::SP_MediaSeekBackward));
+  AddAction(
+      toolBar, QStringLiteral("Primeira página"), QKeySequence(Qt::Key_Home), [this] { ShowFirstPage(); },
+      look->standardIcon(QStyle::SP_MediaSkipBackward));
+  AddAction(
+      toolBar, QStringLiteral("Página anterior"), QKeySequence(Qt::Key_PageUp),
+      [this] { ShowPreviousPage(); }, look->standardIcon(QStyle::SP_MediaSeekBackward));
   pageLabel_ = new QLabel(toolBar);
   pageLabel_->setContentsMargins(6, 0, 6, 0);
   pageLabel_->setAlignment(Qt::AlignCenter);
-  pageLabel_->setMinimumWidth(
-      pageLabel_->fontMetrics().horizontalAdvance(PageLabelText(999, 999)) + 12);
+  pageLabel_->setMinimumWidth(pageLabel_->fontMetrics().horizontalAdvance(PageLabelText(999, 999)) + 12);
   toolBar->addWidget(pageLabel_);
-  AddAction(toolBar, QStringLiteral("Próxima página"), QKeySequence(Qt::Key_PageDown),
-            [this] { ShowNextPage(); }, look->standardIcon(QStyle::SP_MediaSeekForward));
-  AddAction(toolBar, QStringLiteral("Última página"), QKeySequence(Qt::Key_End),
-            [this] { ShowLastPage(); }, look->standardIcon(QStyle::SP_MediaSkipForward));
+  AddAction(
+      toolBar, QStringLiteral("Próxima página"), QKeySequence(Qt::Key_PageDown), [this] { ShowNextPage(); },
+      look->standardIcon(QStyle::SP_MediaSeekForward));
+  AddAction(
+      toolBar, QStringLiteral("Última página"), QKeySequence(Qt::Key_End), [this] { ShowLastPage(); },
+      look->standardIcon(QStyle::SP_MediaSkipForward));
   toolBar->addSeparator();
-  AddAction(toolBar, QStringLiteral("−"), QKeySequence::ZoomOut,
-            [this] { view_->zoomOut(kZoomStep); });
-  AddAction(toolBar, QStringLiteral("+"), QKeySequence::ZoomIn,
-            [this] { view_->zoomIn(kZoomStep); });
+  AddAction(toolBar, QStringLiteral("−"), QKeySequence::ZoomOut, [this] { view_->zoomOut(kZoomStep); });
+  AddAction(toolBar, QStringLiteral("+"), QKeySequence::ZoomIn, [this] { view_->zoomIn(kZoomStep); });
   AddAction(toolBar, QStringLiteral("Largura da página"), QKeySequence(Qt::CTRL | Qt::Key_W),
             [this] { view_->fitToWidth(); });
   AddAction(toolBar, QStringLiteral("Página inteira"), QKeySequence(Qt::CTRL | Qt::Key_0),
@@ -98,9 +94,8 @@ void ReportPreview::BuildToolBar() {
   AddAction(toolBar, QStringLiteral("Fechar"), QKeySequence(Qt::Key_Escape), [this] { reject(); });
 }
 
-void ReportPreview::AddAction(QToolBar* toolBar, const QString& text,
-                              const QKeySequence& shortcut, const std::function<void()>& command,
-                              const QIcon& icon) {
+void ReportPreview::AddAction(QToolBar* toolBar, const QString& text, const QKeySequence& shortcut,
+                              const std::function<void()>& command, const QIcon& icon) {
   QAction* action = toolBar->addAction(icon, text);
   action->setShortcut(shortcut);
   if (!shortcut.isEmpty())
@@ -119,9 +114,7 @@ void ReportPreview::ShowPreviousPage() { ShowPage(CurrentPage() - 1); }
 void ReportPreview::ShowNextPage() { ShowPage(CurrentPage() + 1); }
 void ReportPreview::ShowLastPage() { ShowPage(PageCount()); }
 
-void ReportPreview::UpdatePageLabel() {
-  pageLabel_->setText(PageLabelText(CurrentPage(), PageCount()));
-}
+void ReportPreview::UpdatePageLabel() { pageLabel_->setText(PageLabelText(CurrentPage(), PageCount())); }
 
 QString ReportPreview::FolderLine() const {
   if (target_.folder.isEmpty()) return {};
@@ -198,8 +191,9 @@ void ReportPreview::ShowInfoBar() {
 void ReportPreview::OpenSavedPdf() {
   if (savedPdf_.isEmpty()) return;
   if (!openFile_(savedPdf_)) {
-    QMessageBox::warning(this, windowTitle(),
-                         QStringLiteral("Não foi possível abrir %1").arg(QDir::toNativeSeparators(savedPdf_)));
+    QMessageBox::warning(
+        this, windowTitle(),
+        QStringLiteral("Não foi possível abrir %1").arg(QDir::toNativeSeparators(savedPdf_)));
   }
 }
 

@@ -22,8 +22,7 @@ class ReportPreview : public QDialog {
 
  public:
   // `target` proposes where the PDF goes and names the checked folder above the pages.
-  explicit ReportPreview(Report& report, QWidget* parent = nullptr,
-                         ReportTarget target = ReportTarget());
+  explicit ReportPreview(Report& report, QWidget* parent = nullptr, ReportTarget target = ReportTarget());
 
   // Page shown, counted from 1, and the number of pages.
   int CurrentPage() const;
@@ -50,6 +49,7 @@ class ReportPreview : public QDialog {
   using FileOpener = std::function<bool(const QString& path)>;
   void SetFileOpener(FileOpener opener) { openFile_ = std::move(opener); }
   static bool OpenWithDesktop(const QString& path);
+
  private:
   void PaintPages(QPrinter* printer);
   void BuildToolBar();

@@ -8,8 +8,7 @@ namespace validador {
 Report::Report(QString title) : title_(std::move(title)) {}
 
 QPageLayout Report::PageLayout() const {
-  QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(),
-                     QPageLayout::Millimeter);
+  QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(), QPageLayout::Millimeter);
   layout.setMode(QPageLayout::FullPageMode);
   return layout;
 }
@@ -19,13 +18,10 @@ double Report::PrintableHeight() const {
          pageSetup_.marginsMm.bottom();
 }
 
-double Report::BodyHeight() const {
-  return PrintableHeight() - (pageFooter_ ? pageFooter_->Height() : 0.0);
-}
+double Report::BodyHeight() const { return PrintableHeight() - (pageFooter_ ? pageFooter_->Height() : 0.0); }
 
 ReportBand& Report::AddBand(QString name, ReportBandKind kind, double heightMm) {
-  bands_.push_back(
-      std::make_unique<ReportBand>(std::move(name), kind, heightMm, pageSetup_.bandWidthMm));
+  bands_.push_back(std::make_unique<ReportBand>(std::move(name), kind, heightMm, pageSetup_.bandWidthMm));
   return *bands_.back();
 }
 

@@ -33,8 +33,8 @@ void ReportBand::Prepare() {
 }
 
 double ReportBand::TopOf(const ReportElement& element) const {
-  const bool below = grower_ != nullptr && &element != grower_ &&
-                     element.Box().top() >= grower_->Box().bottom();
+  const bool below =
+      grower_ != nullptr && &element != grower_ && element.Box().top() >= grower_->Box().bottom();
   return element.Box().top() + (below ? growthMm_ : 0);
 }
 
@@ -48,8 +48,7 @@ std::vector<double> ReportBand::BreakPoints() const {
 }
 
 void ReportBand::Paint(QPainter& painter, double fromMm, double toMm) const {
-  painter.fillRect(QRectF(0, MmToDots(fromMm), MmToDots(widthMm_), MmToDots(toMm - fromMm)),
-                   colour_);
+  painter.fillRect(QRectF(0, MmToDots(fromMm), MmToDots(widthMm_), MmToDots(toMm - fromMm)), colour_);
   for (const auto& element : elements_) {
     if (element->Enabled()) PaintElement(painter, *element, fromMm, toMm);
   }

@@ -60,8 +60,7 @@ class ReportBand {
   void Paint(QPainter& painter, double fromMm, double toMm) const;
 
  private:
-  void PaintElement(QPainter& painter, const ReportElement& element, double fromMm,
-                    double toMm) const;
+  void PaintElement(QPainter& painter, const ReportElement& element, double fromMm, double toMm) const;
   void PaintBottomLine(QPainter& painter) const;
 
   QString name_;

@@ -27,13 +27,11 @@ QFont FontWithFallbacks(const QStringList& families, double points, bool bold) {
 }
 
 QFont ArialFont(double points, bool bold) {
-  return FontWithFallbacks({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")}, points,
-                           bold);
+  return FontWithFallbacks({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")}, points, bold);
 }
 
 QFont TahomaFont(double points, bool bold) {
-  return FontWithFallbacks({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans")}, points,
-                           bold);
+  return FontWithFallbacks({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans")}, points, bold);
 }
 
 QFont FontInDots(const QFont& font) {

@@ -8,8 +8,8 @@
 
 namespace validador {
 
-ReportLabel::ReportLabel(QString name, const QPointF& positionMm, QString text,
-                         const QFont& font, const QColor& colour)
+ReportLabel::ReportLabel(QString name, const QPointF& positionMm, QString text, const QFont& font,
+                         const QColor& colour)
     : ReportElement(std::move(name), QRectF(positionMm, QSizeF())),
       text_(std::move(text)),
       font_(font),

@@ -11,8 +11,7 @@ namespace validador {
 
 class ReportLabel : public ReportElement {
  public:
-  ReportLabel(QString name, const QPointF& positionMm, QString text, const QFont& font,
-              const QColor& colour);
+  ReportLabel(QString name, const QPointF& positionMm, QString text, const QFont& font, const QColor& colour);
 
   const QString& Text() const { return text_; }
   void SetText(QString text) { text_ = std::move(text); }

@@ -46,8 +46,7 @@ class PageFiller {
   std::optional<double> FurthestFitting(const std::vector<double>& points, double from) const {
     std::optional<double> furthest;
     for (double point : points) {
-      if (point > from + kEpsilonMm && point - from <= pageHeightMm_ - usedMm_ + kEpsilonMm)
-        furthest = point;
+      if (point > from + kEpsilonMm && point - from <= pageHeightMm_ - usedMm_ + kEpsilonMm) furthest = point;
     }
     return furthest;
   }
@@ -66,8 +65,7 @@ class PageFiller {
 
 }  // namespace
 
-std::vector<ReportPage> PaginateBands(const std::vector<const ReportBand*>& bands,
-                                      double pageHeightMm) {
+std::vector<ReportPage> PaginateBands(const std::vector<const ReportBand*>& bands, double pageHeightMm) {
   PageFiller filler(pageHeightMm);
   for (const ReportBand* band : bands) filler.Place(*band);
   return filler.TakePages();

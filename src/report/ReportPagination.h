@@ -25,7 +25,6 @@ struct ReportPage {
 
 // Lays out `bands`, already prepared, in their order on pages whose printable area is
 // `pageHeightMm` high. There is always at least one page.
-std::vector<ReportPage> PaginateBands(const std::vector<const ReportBand*>& bands,
-                                      double pageHeightMm);
+std::vector<ReportPage> PaginateBands(const std::vector<const ReportBand*>& bands, double pageHeightMm);
 
 }  // namespace validador

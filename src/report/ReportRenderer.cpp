@@ -29,8 +29,7 @@ constexpr double kSideReachMm = 210;
 void PaintSlice(QPainter& painter, const ReportSlice& slice) {
   painter.save();
   painter.translate(0, MmToDots(slice.pageTopMm - slice.bandFromMm));
-  painter.setClipRect(QRectF(MmToDots(-kSideReachMm), MmToDots(slice.bandFromMm),
-                             MmToDots(3 * kSideReachMm),
+  painter.setClipRect(QRectF(MmToDots(-kSideReachMm), MmToDots(slice.bandFromMm), MmToDots(3 * kSideReachMm),
                              MmToDots(slice.bandToMm - slice.bandFromMm)));
   slice.band->Paint(painter, slice.bandFromMm, slice.bandToMm);
   painter.restore();
@@ -86,9 +85,8 @@ bool RenderReportPdf(Report& report, QByteArray* pdf, QString* error) {
   writer.setCreator(QStringLiteral("Validador"));
   QString renderError;
   if (!RenderReport(report, writer, &renderError) || pdf->isEmpty()) {
-    SetError(error, renderError.isEmpty()
-                        ? QStringLiteral("Não foi possível gerar o PDF do relatório.")
-                        : renderError);
+    SetError(error, renderError.isEmpty() ? QStringLiteral("Não foi possível gerar o PDF do relatório.")
+                                          : renderError);
     return false;
   }
   return true;
@@ -102,9 +100,8 @@ bool SaveReportPdf(Report& report, const QString& path, QString* error) {
     return false;
   }
   try {
-    platform::ReplaceFileContents(
-        ToPath(path),
-        std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
+    platform::ReplaceFileContents(ToPath(path),
+                                  std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
   } catch (const EInOutError& failure) {
     SetError(error, QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2.")
                         .arg(shownPath, QString::fromLatin1(failure.what())));

@@ -7,8 +7,7 @@
 
 namespace validador {
 
-ReportShape::ReportShape(QString name, const QRectF& boxMm, double penWidthMm,
-                         const QColor& colour)
+ReportShape::ReportShape(QString name, const QRectF& boxMm, double penWidthMm, const QColor& colour)
     : ReportElement(std::move(name), boxMm), penWidthMm_(penWidthMm), colour_(colour) {}
 
 void ReportShape::Paint(QPainter& painter, double, double) const {

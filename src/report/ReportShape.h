@@ -9,8 +9,7 @@ namespace validador {
 
 class ReportShape : public ReportElement {
  public:
-  ReportShape(QString name, const QRectF& boxMm, double penWidthMm = 0.2,
-              const QColor& colour = Qt::black);
+  ReportShape(QString name, const QRectF& boxMm, double penWidthMm = 0.2, const QColor& colour = Qt::black);
 
   void Paint(QPainter& painter, double fromMm, double toMm) const override;
 

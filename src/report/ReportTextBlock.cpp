@@ -24,8 +24,7 @@ QTextOption WrappingOption(const QFontMetricsF& metrics) {
 
 }  // namespace
 
-ReportTextBlock::ReportTextBlock(QString name, const QRectF& boxMm, const QFont& font,
-                                 const QColor& colour)
+ReportTextBlock::ReportTextBlock(QString name, const QRectF& boxMm, const QFont& font, const QColor& colour)
     : ReportElement(std::move(name), boxMm), font_(font), colour_(colour) {}
 
 void ReportTextBlock::Prepare() {

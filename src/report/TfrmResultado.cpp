@@ -37,10 +37,9 @@ TfrmResultado::TfrmResultado() : QuickRep1(QStringLiteral("Resultado")) {
   CriaRodape();
 }
 
-ReportLabel* TfrmResultado::CriaRotulo(ReportBand& band, const char* name, double left,
-                                       double top, const QString& text, bool bold) {
-  return band.Add<ReportLabel>(QLatin1String(name), QPointF(left, top), text, ReportFont(bold),
-                               kWindowText);
+ReportLabel* TfrmResultado::CriaRotulo(ReportBand& band, const char* name, double left, double top,
+                                       const QString& text, bool bold) {
+  return band.Add<ReportLabel>(QLatin1String(name), QPointF(left, top), text, ReportFont(bold), kWindowText);
 }
 
 void TfrmResultado::CriaBandaTitulo() {
@@ -50,8 +49,8 @@ void TfrmResultado::CriaBandaTitulo() {
                                        QImage(EmblemPicturePath()));
   const QFont heading = TahomaFont(kReportFontPoints, true);
   auto headingLabel = [&](const char* name, double top, int line) {
-    return QRBand1->Add<ReportLabel>(QLatin1String(name), QPointF(26.0, top), HeadingLine(line),
-                                     heading, kNavy);
+    return QRBand1->Add<ReportLabel>(QLatin1String(name), QPointF(26.0, top), HeadingLine(line), heading,
+                                     kNavy);
   };
   QRLabel1 = headingLabel("QRLabel1", 2.6, 1);
   QRLabel2 = headingLabel("QRLabel2", 8.4, 2);
@@ -67,8 +66,8 @@ void TfrmResultado::CriaBandaDetalhe() {
   QRLabel7 = CriaRotulo(*QRBand2, "QRLabel7", 1.3, 11.0, QStringLiteral("Às "));
   QRLabel16 = CriaRotulo(*QRBand2, "QRLabel16", 1.3, 20.7, TextoNumeroReferencia(), true);
   qrlNmCaso = CriaRotulo(*QRBand2, "qrlNmCaso", 39.9, 20.7, QString(), true);
-  QRRichText1 = QRBand2->Add<ReportTextBlock>(
-      QStringLiteral("QRRichText1"), QRectF(4.9, 33.5, 197.3, 6.8), ReportFont(false), kWindowText);
+  QRRichText1 = QRBand2->Add<ReportTextBlock>(QStringLiteral("QRRichText1"), QRectF(4.9, 33.5, 197.3, 6.8),
+                                              ReportFont(false), kWindowText);
 }
 
 void TfrmResultado::CriaBandaSumario() {
@@ -88,9 +87,9 @@ void TfrmResultado::CriaBandaSumario() {
   QRLabel10 = CriaRotulo(*QRBand3, "QRLabel10", 57.3, 37.7, QStringLiteral("Telefone:"));
   QRLabel13 = CriaRotulo(*QRBand3, "QRLabel13", 82.0, 37.7, QString());
   qrlApuracao = CriaRotulo(*QRBand3, "qrlApuracao", 1.3, 16.6, QString());
-  qrlLogAlterado = CriaRotulo(*QRBand3, "qrlLogAlterado", 1.3, 20.9,
-                              QStringLiteral("Atenção: o log acima foi alterado à mão depois da verificação."),
-                              true);
+  qrlLogAlterado =
+      CriaRotulo(*QRBand3, "qrlLogAlterado", 1.3, 20.9,
+                 QStringLiteral("Atenção: o log acima foi alterado à mão depois da verificação."), true);
   qrlLogAlterado->SetEnabled(false);
 }
 

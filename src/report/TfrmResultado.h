@@ -65,8 +65,8 @@ class TfrmResultado {
   void CriaBandaTitulo();
   void CriaBandaDetalhe();
   void CriaBandaSumario();
-  ReportLabel* CriaRotulo(ReportBand& band, const char* name, double left, double top,
-                          const QString& text, bool bold = false);
+  ReportLabel* CriaRotulo(ReportBand& band, const char* name, double left, double top, const QString& text,
+                          bool bold = false);
   void QRBand2BeforePrint();
   void QRBand3BeforePrint();
   void CriaRodape();

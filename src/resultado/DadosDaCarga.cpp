@@ -29,8 +29,7 @@ bool LinesAsWritten(const VerificationLog& log, const QStringList& shown) {
 
 }  // namespace
 
-DadosResultado DadosDaCarga(const Carga& carga, QStringList linhasLog,
-                            const std::string& manifestDigest) {
+DadosResultado DadosDaCarga(const Carga& carga, QStringList linhasLog, const std::string& manifestDigest) {
   DadosResultado dados;
   dados.logAlteradoAMao = !LinesAsWritten(carga.Log, linhasLog);
   dados.linhasLog = std::move(linhasLog);

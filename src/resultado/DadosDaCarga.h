@@ -21,7 +21,6 @@ inline constexpr std::size_t kShownCharacters = 200;
 // values of the identification file and the manifest digest, all Windows-1252 bytes, as Qt
 // text, each value cut to kShownCharacters; the log's lines as given, and whether they
 // differ from what the check wrote; today's date and the time.
-DadosResultado DadosDaCarga(const Carga& carga, QStringList linhasLog,
-                            const std::string& manifestDigest);
+DadosResultado DadosDaCarga(const Carga& carga, QStringList linhasLog, const std::string& manifestDigest);
 
 }  // namespace validador

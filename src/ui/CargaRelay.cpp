@@ -22,9 +22,7 @@ ShownValues ShownValuesOf(const CargaSnapshot& state) {
   return values;
 }
 
-void CargaRelay::FileStarted(const std::string& path, RecordTypeIndex) {
-  emit fileStarted(FromPath(path));
-}
+void CargaRelay::FileStarted(const std::string& path, RecordTypeIndex) { emit fileStarted(FromPath(path)); }
 
 void CargaRelay::InputNotice(const std::string& text, Entrada about) {
   emit inputNotice(FromCp1252(text), about);

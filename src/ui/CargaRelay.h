@@ -1,7 +1,8 @@
 #pragma once
 // The engine's hooks as Qt signals, so that a check running on a worker thread reaches the
 // window through its event queue. Each signal carries what the window shows, taken from
-// the engine's hooks; the window never reads the engine while a command runs. Emitted from the window's own thread, the signals are delivered at once.
+// the engine's hooks; the window never reads the engine while a command runs. Emitted from the window's own
+// thread, the signals are delivered at once.
 
 #include <QObject>
 #include <QString>
@@ -18,15 +19,15 @@ namespace validador::ui {
 
 // What the window shows of the engine's state at one moment.
 struct ShownValues {
-  QString file;                  // "Arquivo:"
-  QString lineTotal;             // "Total de Linhas:"
+  QString file;       // "Arquivo:"
+  QString lineTotal;  // "Total de Linhas:"
   bool lineTotalVisible = false;
   std::array<QString, 8> declaredCounts;
   qint64 gaugeMax = 100;
   qint64 gaugePos = 0;
   int algorithmIndex = -1;
   QString algorithmText;
-  QStringList digests;           // the hidden digest list
+  QStringList digests;  // the hidden digest list
 };
 
 ShownValues ShownValuesOf(const CargaSnapshot& state);
@@ -46,7 +47,9 @@ class CargaRelay : public QObject, public CargaHooks {
   void StateChanged(const CargaSnapshot& state) override { emit stateChanged(ShownValuesOf(state)); }
   void FolderCheckStarted() override { emit folderCheckStarted(); }
   void FolderCheckFinished() override { emit folderCheckFinished(); }
-  void FilesToRead(int fileCount, std::int64_t totalBytes) override { emit filesToRead(fileCount, totalBytes); }
+  void FilesToRead(int fileCount, std::int64_t totalBytes) override {
+    emit filesToRead(fileCount, totalBytes);
+  }
   void FileStarted(const std::string& path, RecordTypeIndex type) override;
   void FileFinished() override { emit fileFinished(); }
   void FileJudged(const FileVerdict& verdict) override { emit fileJudged(verdict); }

@@ -26,11 +26,10 @@ QString Trimmed(const QString& typed) { return typed.simplified(); }
 ConfereHashDialog::ConfereHashDialog(const QString& folder, QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("Confere Hash"));
   auto* layout = new QVBoxLayout(this);
-  auto* about = new QLabel(
-      QStringLiteral("Confere os arquivos da pasta com o seu HASHV.txt.\n"
-                     "Para conferir também o HASHV.txt, cole abaixo o hash impresso no "
-                     "relatório (opcional)."),
-      this);
+  auto* about = new QLabel(QStringLiteral("Confere os arquivos da pasta com o seu HASHV.txt.\n"
+                                          "Para conferir também o HASHV.txt, cole abaixo o hash impresso no "
+                                          "relatório (opcional)."),
+                           this);
   about->setWordWrap(true);
   layout->addWidget(about);
   auto* form = new QFormLayout;

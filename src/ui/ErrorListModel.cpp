@@ -19,18 +19,12 @@ QVariant CountOrEmpty(const std::optional<std::int64_t>& value, int role) {
 
 QString RuleInWords(validador::Regra regra) {
   switch (regra) {
-    case validador::Regra::Arquivo:
-      return QStringLiteral("arquivo inteiro");
-    case validador::Regra::Codificacao:
-      return QStringLiteral("codificação");
-    case validador::Regra::Banco:
-      return QStringLiteral("banco");
-    case validador::Regra::Letra:
-      return QStringLiteral("letra");
-    case validador::Regra::Campos:
-      return QStringLiteral("n.º de campos");
-    case validador::Regra::Campo:
-      break;
+    case validador::Regra::Arquivo: return QStringLiteral("arquivo inteiro");
+    case validador::Regra::Codificacao: return QStringLiteral("codificação");
+    case validador::Regra::Banco: return QStringLiteral("banco");
+    case validador::Regra::Letra: return QStringLiteral("letra");
+    case validador::Regra::Campos: return QStringLiteral("n.º de campos");
+    case validador::Regra::Campo: break;
   }
   return QStringLiteral("campo");
 }
@@ -74,28 +68,20 @@ QVariant ErrorListModel::data(const QModelIndex& index, int role) const {
   if (role != Qt::DisplayRole && role != kSortRole && role != Qt::ToolTipRole) return {};
   const ListingRow& row = RowAt(index.row());
   switch (index.column()) {
-    case Arquivo:
-      return ListedFileName(FileOf(index.row()));
+    case Arquivo: return ListedFileName(FileOf(index.row()));
     case Linha:
       if (role == kSortRole) return static_cast<qlonglong>(row.linha);
       return NumberOrEmpty(row.linha);
-    case Regra:
-      return RuleInWords(row.regra);
+    case Regra: return RuleInWords(row.regra);
     case Coluna:
       if (role == kSortRole) return row.coluna;
       return NumberOrEmpty(row.coluna);
-    case Campo:
-      return FromCp1252(row.campo);
-    case Mensagem:
-      return FromCp1252(row.mensagem);
-    case Valor:
-      return FromCp1252(row.valor) + (row.valorCortado ? QStringLiteral("…") : QString());
-    case Esperado:
-      return CountOrEmpty(row.esperado, role);
-    case Encontrado:
-      return CountOrEmpty(row.encontrado, role);
-    default:
-      return {};
+    case Campo: return FromCp1252(row.campo);
+    case Mensagem: return FromCp1252(row.mensagem);
+    case Valor: return FromCp1252(row.valor) + (row.valorCortado ? QStringLiteral("…") : QString());
+    case Esperado: return CountOrEmpty(row.esperado, role);
+    case Encontrado: return CountOrEmpty(row.encontrado, role);
+    default: return {};
   }
 }
 
@@ -103,9 +89,8 @@ QVariant ErrorListModel::headerData(int section, Qt::Orientation orientation, in
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
     return QAbstractTableModel::headerData(section, orientation, role);
   }
-  static const char* const names[ColumnCount] = {"arquivo", "linha", "regra",
-                                                 "coluna", "campo", "mensagem",
-                                                 "valor", "esperado", "encontrado"};
+  static const char* const names[ColumnCount] = {"arquivo",  "linha", "regra",    "coluna",    "campo",
+                                                 "mensagem", "valor", "esperado", "encontrado"};
   return section >= 0 && section < ColumnCount ? QString::fromLatin1(names[section]) : QVariant();
 }
 
@@ -125,7 +110,9 @@ void ErrorListFilter::SetRule(const QString& rule) {
 
 bool ErrorListFilter::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const {
   const QAbstractItemModel* model = sourceModel();
-  const auto text = [&](int column) { return model->index(sourceRow, column, sourceParent).data().toString(); };
+  const auto text = [&](int column) {
+    return model->index(sourceRow, column, sourceParent).data().toString();
+  };
   return (file_.isEmpty() || text(ErrorListModel::Arquivo) == file_) &&
          (rule_.isEmpty() || text(ErrorListModel::Regra) == rule_);
 }

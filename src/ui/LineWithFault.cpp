@@ -22,11 +22,10 @@ QString LineWithFaultHtml(const QString& line, int column) {
   QStringList shown;
   for (qsizetype i = 0; i < fields.size(); ++i) {
     const QString text = fields[i].toHtmlEscaped();
-    shown << (i + 1 == column
-                  ? QStringLiteral("<span style=\"background-color:#ffd0d0; color:#c00000; "
-                                   "font-weight:bold;\">%1</span>")
-                        .arg(text.isEmpty() ? QStringLiteral("&nbsp;") : text)
-                  : text);
+    shown << (i + 1 == column ? QStringLiteral("<span style=\"background-color:#ffd0d0; color:#c00000; "
+                                               "font-weight:bold;\">%1</span>")
+                                    .arg(text.isEmpty() ? QStringLiteral("&nbsp;") : text)
+                              : text);
   }
   return QStringLiteral("<p style=\"white-space:pre-wrap;\">%1</p>")
       .arg(shown.join(QStringLiteral("<span style=\"color:#808080;\">⇥</span>")));

@@ -21,8 +21,8 @@ std::vector<FormatFilter> Formats() {
       {ListingFormat::Csv, QStringLiteral("CSV (*.csv)"), QStringLiteral(".csv")},
       {ListingFormat::JsonLines, QStringLiteral("JSON Lines (*.jsonl)"), QStringLiteral(".jsonl")}};
   if (WorkbookAvailable()) {
-    formats.push_back({ListingFormat::Workbook, QStringLiteral("Planilha do Excel (*.xlsx)"),
-                       QStringLiteral(".xlsx")});
+    formats.push_back(
+        {ListingFormat::Workbook, QStringLiteral("Planilha do Excel (*.xlsx)"), QStringLiteral(".xlsx")});
   }
   return formats;
 }
@@ -46,8 +46,7 @@ QString ListingFilters() {
 ListingSaveChoice ChoiceOf(const QString& path, const QString& chosenFilter) {
   const std::optional<ListingFormat> fromName = ListingFormatOf(path.toStdString());
   // The name's own ending counts when this build can write that format.
-  const bool named = fromName.has_value() &&
-                     (*fromName != ListingFormat::Workbook || WorkbookAvailable());
+  const bool named = fromName.has_value() && (*fromName != ListingFormat::Workbook || WorkbookAvailable());
   const ListingFormat namedFormat = named ? *fromName : ListingFormat::Csv;
   ListingFormat format = namedFormat;
   for (const FormatFilter& entry : Formats()) {
@@ -62,8 +61,8 @@ ListingSaveChoice ChoiceOf(const QString& path, const QString& chosenFilter) {
 
 std::optional<ListingSaveChoice> ChooseListingWithDialog(QWidget* parent, const QString& suggested) {
   QString chosenFilter = FormatOf(ListingFormat::Csv).filter;
-  const QString chosen = QFileDialog::getSaveFileName(
-      parent, QStringLiteral("Salvar lista de erros"), suggested, ListingFilters(), &chosenFilter);
+  const QString chosen = QFileDialog::getSaveFileName(parent, QStringLiteral("Salvar lista de erros"),
+                                                      suggested, ListingFilters(), &chosenFilter);
   if (chosen.isEmpty()) return std::nullopt;
   return ChoiceOf(chosen, chosenFilter);
 }

@@ -44,7 +44,8 @@ QString ListingDetails(const ErrorListing& listing) {
                   Cell(QStringLiteral("Erros"), true) + QStringLiteral("</tr>");
   for (const FileListing& file : listing.Files()) {
     table += QStringLiteral("<tr>") + Cell(FromPath(file.arquivo), false) + Cell(Number(file.linhas), true) +
-             Cell(Number(file.linhasComErro), true) + Cell(Number(file.erros), true) + QStringLiteral("</tr>");
+             Cell(Number(file.linhasComErro), true) + Cell(Number(file.erros), true) +
+             QStringLiteral("</tr>");
   }
   table += QStringLiteral("</table>");
   if (SomeFileIsCut(listing)) {

@@ -15,8 +15,9 @@ QString Lines(qsizetype count) {
 }  // namespace
 
 QString ShrinkingManifestQuestion(qsizetype oldLines, qsizetype newLines) {
-  return QStringLiteral("O HASHV.txt da pasta tem %1; o novo terá %2.\n"
-                        "Substituir o HASHV.txt existente?")
+  return QStringLiteral(
+             "O HASHV.txt da pasta tem %1; o novo terá %2.\n"
+             "Substituir o HASHV.txt existente?")
       .arg(Lines(oldLines), Lines(newLines));
 }
 

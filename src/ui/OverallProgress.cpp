@@ -14,12 +14,9 @@ namespace {
 QString Heading(OverallProgress::End end, bool reading) {
   const QString command = reading ? QStringLiteral("Conferência") : QStringLiteral("Verificação");
   switch (end) {
-    case OverallProgress::End::Interrupted:
-      return command + QStringLiteral(" interrompida");
-    case OverallProgress::End::EndedByError:
-      return command + QStringLiteral(" encerrada por um erro");
-    case OverallProgress::End::Completed:
-      break;
+    case OverallProgress::End::Interrupted: return command + QStringLiteral(" interrompida");
+    case OverallProgress::End::EndedByError: return command + QStringLiteral(" encerrada por um erro");
+    case OverallProgress::End::Completed: break;
   }
   return command + QStringLiteral(" concluída");
 }
@@ -121,12 +118,11 @@ int OverallProgress::PercentOfBytes() const {
 QString OverallProgress::BytesAndTime() const {
   const qint64 done = std::min(bytesBefore_ + readInWork_, totalBytes_);
   const qint64 elapsed = Elapsed();
-  QString text = QStringLiteral("%1 % dos bytes · %2 decorridos")
-                     .arg(PercentOfBytes())
-                     .arg(Duration(elapsed));
+  QString text =
+      QStringLiteral("%1 % dos bytes · %2 decorridos").arg(PercentOfBytes()).arg(Duration(elapsed));
   if (done > 0 && totalBytes_ > 0) {
-    const double left = static_cast<double>(elapsed) * static_cast<double>(totalBytes_ - done) /
-                        static_cast<double>(done);
+    const double left =
+        static_cast<double>(elapsed) * static_cast<double>(totalBytes_ - done) / static_cast<double>(done);
     text += QStringLiteral(" · %1 restantes").arg(Duration(static_cast<qint64>(left)));
   }
   return text;
@@ -152,16 +148,13 @@ void OverallProgress::CloseFileInWork(bool counts) {
 
 QString OverallProgress::Text() const {
   if (finished_ && reading_) {
-    return end_ == End::Completed
-               ? Heading(end_, true) + QStringLiteral(" — %1 arquivos lidos").arg(total_)
-               : Heading(end_, true);
+    return end_ == End::Completed ? Heading(end_, true) + QStringLiteral(" — %1 arquivos lidos").arg(total_)
+                                  : Heading(end_, true);
   }
   if (finished_) return Heading(end_, false) + QStringLiteral(" — ") + Tally();
   if (!running_ || !fileInWork_) return {};
-  const QString file = QStringLiteral("Arquivo %1 de %2: %3")
-                           .arg(started_)
-                           .arg(total_)
-                           .arg(QFileInfo(pathInWork_).fileName());
+  const QString file =
+      QStringLiteral("Arquivo %1 de %2: %3").arg(started_).arg(total_).arg(QFileInfo(pathInWork_).fileName());
   // With no bytes to read there is no share to tell.
   return totalBytes_ > 0 ? file + QStringLiteral(" — ") + BytesAndTime() : file;
 }

@@ -76,13 +76,13 @@ class OverallProgress {
   bool filePassed_ = false;
   QString pathInWork_;
   qint64 totalBytes_ = 0;
-  qint64 bytesBefore_ = 0;   // of the files done
+  qint64 bytesBefore_ = 0;  // of the files done
   qint64 sizeInWork_ = 0;
   qint64 readInWork_ = 0;
   QElapsedTimer timer_;
   std::function<qint64()> clock_;
-  qint64 pausedMs_ = 0;                   // held time of the pauses that ended
-  std::optional<qint64> pausedSince_;     // the clock when the pause under way began
+  qint64 pausedMs_ = 0;                // held time of the pauses that ended
+  std::optional<qint64> pausedSince_;  // the clock when the pause under way began
 };
 
 // "0:07", "12:30", "1:02:03".

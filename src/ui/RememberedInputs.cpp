@@ -15,8 +15,8 @@ const QString kCase = QStringLiteral("entradas/caso");
 const QString kBank = QStringLiteral("entradas/banco");
 
 std::unique_ptr<QSettings> Settings() {
-  return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                     QStringLiteral("Validador"), QStringLiteral("validador"));
+  return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Validador"),
+                                     QStringLiteral("validador"));
 }
 
 }  // namespace

@@ -10,14 +10,13 @@ namespace {
 
 // Kernel and runtime file systems that hold no user folders.
 bool IsPseudoFileSystem(const QStorageInfo& volume) {
-  static const QStringList pseudo = {QStringLiteral("proc"),   QStringLiteral("sysfs"),
-                                     QStringLiteral("devpts"), QStringLiteral("cgroup"),
-                                     QStringLiteral("cgroup2"), QStringLiteral("mqueue"),
-                                     QStringLiteral("securityfs"), QStringLiteral("debugfs"),
-                                     QStringLiteral("tracefs"), QStringLiteral("bpf"),
-                                     QStringLiteral("fusectl"), QStringLiteral("configfs"),
-                                     QStringLiteral("pstore"), QStringLiteral("binfmt_misc"),
-                                     QStringLiteral("autofs"), QStringLiteral("hugetlbfs")};
+  static const QStringList pseudo = {
+      QStringLiteral("proc"),       QStringLiteral("sysfs"),       QStringLiteral("devpts"),
+      QStringLiteral("cgroup"),     QStringLiteral("cgroup2"),     QStringLiteral("mqueue"),
+      QStringLiteral("securityfs"), QStringLiteral("debugfs"),     QStringLiteral("tracefs"),
+      QStringLiteral("bpf"),        QStringLiteral("fusectl"),     QStringLiteral("configfs"),
+      QStringLiteral("pstore"),     QStringLiteral("binfmt_misc"), QStringLiteral("autofs"),
+      QStringLiteral("hugetlbfs")};
   return pseudo.contains(QString::fromLatin1(volume.fileSystemType()));
 }
 
@@ -43,8 +42,7 @@ TDriveComboBox::TDriveComboBox(QWidget* parent) : QComboBox(parent) {
   lineEdit()->setPlaceholderText(QStringLiteral("Caminho de uma pasta"));
   setToolTip(QStringLiteral("Escolha um disco, ou digite ou cole o caminho de uma pasta e tecle Enter"));
   addItems(MountedRoots());
-  connect(this, &QComboBox::activated, this,
-          [this](int index) { emit DriveChosen(itemText(index)); });
+  connect(this, &QComboBox::activated, this, [this](int index) { emit DriveChosen(itemText(index)); });
   // Return in the box: the typed or pasted path (a drive's root is one too).
   connect(lineEdit(), &QLineEdit::returnPressed, this, [this] {
     const QString path = CleanedPath(lineEdit()->text());

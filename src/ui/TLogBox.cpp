@@ -15,8 +15,7 @@
 
 namespace validador::ui {
 
-TLogBox::TLogBox(QWidget* parent)
-    : QTextEdit(parent), baseColour_(palette().color(QPalette::Text)) {
+TLogBox::TLogBox(QWidget* parent) : QTextEdit(parent), baseColour_(palette().color(QPalette::Text)) {
   setAcceptRichText(true);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setFont(LogBaseFont());
@@ -121,15 +120,15 @@ void TLogBox::SaveLogAs() {
     return;
   }
   if (const std::optional<QString> error = SaveLines(*path)) {
-    QMessageBox::warning(this, QStringLiteral("Salvar log"),
-                         QStringLiteral("Não foi possível gravar %1:\n%2")
-                             .arg(QDir::toNativeSeparators(*path), *error));
+    QMessageBox::warning(
+        this, QStringLiteral("Salvar log"),
+        QStringLiteral("Não foi possível gravar %1:\n%2").arg(QDir::toNativeSeparators(*path), *error));
   }
 }
 
 std::optional<QString> TLogBox::ChooseWithDialog(QWidget* parent, const QString& suggested) {
-  const QString chosen = QFileDialog::getSaveFileName(
-      parent, QStringLiteral("Salvar log"), suggested, QStringLiteral("Arquivos Texto (*.txt)"));
+  const QString chosen = QFileDialog::getSaveFileName(parent, QStringLiteral("Salvar log"), suggested,
+                                                      QStringLiteral("Arquivos Texto (*.txt)"));
   if (chosen.isEmpty()) return std::nullopt;
   return chosen;
 }

@@ -55,17 +55,14 @@ class TLogBox : public QTextEdit {
   void SaveLogAs();
 
   // The save dialog: the chosen file, or nothing when the user cancels.
-  using SaveChooser = std::function<std::optional<QString>(QWidget* parent,
-                                                           const QString& suggested)>;
+  using SaveChooser = std::function<std::optional<QString>(QWidget* parent, const QString& suggested)>;
   void SetSaveChooser(SaveChooser chooser) { chooseSave_ = std::move(chooser); }
   // Why the log may not be saved at `path` (a file the check reads), shown in a message
   // box instead of saving; nothing when it may. Set by the window.
   using SaveRefusal = std::function<std::optional<QString>(const QString& path)>;
   void SetSaveRefusal(SaveRefusal refusal) { refusal_ = std::move(refusal); }
   // Where the save dialog starts (set by the window: the checked folder and case).
-  void SetSuggestedLogPath(std::function<QString()> suggested) {
-    suggestedPath_ = std::move(suggested);
-  }
+  void SetSuggestedLogPath(std::function<QString()> suggested) { suggestedPath_ = std::move(suggested); }
 
  protected:
   void contextMenuEvent(QContextMenuEvent* event) override;

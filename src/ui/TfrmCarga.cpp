@@ -25,8 +25,9 @@ namespace validador::ui {
 namespace {
 
 QString NoticeOfTextOutsideTheCodePage(const QString& input) {
-  return QStringLiteral("O %1 tem caracteres que o programa não aceita. "
-                        "Use só letras, algarismos e sinais comuns.")
+  return QStringLiteral(
+             "O %1 tem caracteres que o programa não aceita. "
+             "Use só letras, algarismos e sinais comuns.")
       .arg(input);
 }
 
@@ -35,8 +36,7 @@ QString NoticeOfTextOutsideTheCodePage(const QString& input) {
 TfrmCarga::TfrmCarga(QWidget* parent) : QWidget(parent), relay_(this), carga_(&relay_) {
   // The PDF is named after the case number the report prints: the checked delivery's.
   showReport_ = [this](const DadosResultado& dados, QWidget* parentWindow) {
-    MostraRelatorio(dados, parentWindow,
-                    ReportTarget{FromPath(carga_.PastaSelecionada), dados.numCaso});
+    MostraRelatorio(dados, parentWindow, ReportTarget{FromPath(carga_.PastaSelecionada), dados.numCaso});
   };
   FormCreate();
   ConnectTheEngine();
@@ -45,9 +45,7 @@ TfrmCarga::TfrmCarga(QWidget* parent) : QWidget(parent), relay_(this), carga_(&r
 TfrmCarga::~TfrmCarga() = default;
 
 void TfrmCarga::btnLimpaTelaClick() {
-  RunCommand(btnLimpaTela, Kind::Other, [this] {
-    carga_.LimpaTela();
-  });
+  RunCommand(btnLimpaTela, Kind::Other, [this] { carga_.LimpaTela(); });
 }
 
 void TfrmCarga::btnAbreTodosClick() {
@@ -79,8 +77,8 @@ void TfrmCarga::btnConfereHashClick() {
     std::optional<std::string> algorithm;
     if (choice->algorithm) algorithm = choice->algorithm->toStdString();
     OfferTheStop();
-    const ComandoResultado result =
-        RunOnEngine([this, &manifestDigest, &algorithm] { return carga_.ConfereHash(manifestDigest, algorithm); });
+    const ComandoResultado result = RunOnEngine(
+        [this, &manifestDigest, &algorithm] { return carga_.ConfereHash(manifestDigest, algorithm); });
     if (result == ComandoResultado::AlgoritmoNaoCabe) ShowCommandError(this, FromCp1252(carga_.Recusa));
   });
 }
@@ -121,7 +119,7 @@ ComandoResultado TfrmCarga::RunOnEngine(const std::function<ComandoResultado()>&
     ShowState();
     throw;
   }
-  progress_.Finish(result == ComandoResultado::Concluido     ? OverallProgress::End::Completed
+  progress_.Finish(result == ComandoResultado::Concluido      ? OverallProgress::End::Completed
                    : result == ComandoResultado::Interrompido ? OverallProgress::End::Interrupted
                                                               : OverallProgress::End::EndedByError);
   ShowOverallProgress();
@@ -129,8 +127,7 @@ ComandoResultado TfrmCarga::RunOnEngine(const std::function<ComandoResultado()>&
   return result;
 }
 
-void TfrmCarga::RunCommand(QPushButton* startedBy, Kind kind,
-                           const std::function<void()>& command) {
+void TfrmCarga::RunCommand(QPushButton* startedBy, Kind kind, const std::function<void()>& command) {
   if (state_ != CommandState::Idle) return;
   BeginRun(kind);
   try {
@@ -200,7 +197,8 @@ bool TfrmCarga::InputsFitTheCodePage() {
       EntradaForaDoCp1252De(edtNrCaso->text().toStdString(), edtNrBanco->text().toStdString());
   if (!outside) return true;
   const bool caso = outside->entrada == Entrada::Caso;
-  ShowNotice(this, NoticeOfTextOutsideTheCodePage(caso ? QStringLiteral("n.º do caso") : QStringLiteral("n.º do banco")));
+  ShowNotice(this, NoticeOfTextOutsideTheCodePage(caso ? QStringLiteral("n.º do caso")
+                                                       : QStringLiteral("n.º do banco")));
   (caso ? edtNrCaso : edtNrBanco)->setFocus(Qt::OtherFocusReason);
   focusSetByCommand_ = true;
   return false;

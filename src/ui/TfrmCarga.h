@@ -43,8 +43,7 @@ class TfrmCarga : public QWidget {
 
  public:
   // The open-file dialog: the chosen file, or nothing when the user cancels.
-  using FileChooser = std::function<std::optional<QString>(QWidget* parent,
-                                                           const QString& initialFolder)>;
+  using FileChooser = std::function<std::optional<QString>(QWidget* parent, const QString& initialFolder)>;
 
   // The client area at the default size, where every control stands at its usual
   // place; the window may grow from there (the log box and the folder list take the room)
@@ -92,7 +91,8 @@ class TfrmCarga : public QWidget {
   static bool AskWithMessageBox(QWidget* parent);
   // The question before "Resultado" writes a HASHV.txt of fewer lines over the folder's
   // (a message box unless replaced); true to replace.
-  using ReplaceManifestQuestion = std::function<bool(QWidget* parent, qsizetype oldLines, qsizetype newLines)>;
+  using ReplaceManifestQuestion =
+      std::function<bool(QWidget* parent, qsizetype oldLines, qsizetype newLines)>;
   void SetReplaceManifestQuestion(ReplaceManifestQuestion question) { askToReplace_ = std::move(question); }
   // The question of "Confere Hash" (ConfereHashDialog unless replaced); nothing to cancel.
   using ConfereHashQuestion =
@@ -167,7 +167,7 @@ class TfrmCarga : public QWidget {
   QComboBox* cbHash = nullptr;
   QProgressBar* G = nullptr;
   std::array<QLabel*, 8> QuantidadeLabels{};  // Label16..Label19, Label20..Label23
-  std::array<QLineEdit*, 8> Edit{};            // Edit1..Edit8
+  std::array<QLineEdit*, 8> Edit{};           // Edit1..Edit8
   TLogBox* redtResultado = nullptr;
   // Added to the group where they leave every other control in its place: the fifth
   // command, under the algorithm box it uses; after a check, the lines with faults of each

@@ -142,8 +142,7 @@ void TfrmCarga::CreateInputs() {
 }
 
 void TfrmCarga::CreateButtons() {
-  btnAbreTodos = NewButton(GroupBox4, QStringLiteral("Abre Arquivos"), 47,
-                           ButtonPicture::AbreArquivos);
+  btnAbreTodos = NewButton(GroupBox4, QStringLiteral("Abre Arquivos"), 47, ButtonPicture::AbreArquivos);
   btnAbreUm = NewButton(GroupBox4, QStringLiteral("Abre Arquivo"), 87, ButtonPicture::AbreArquivo);
   btnGeraResult = NewButton(GroupBox4, QStringLiteral("Resultado"), 127, ButtonPicture::Resultado);
   btnLimpaTela = NewButton(GroupBox4, QStringLiteral("Limpa Tela"), 167, std::nullopt);
@@ -161,9 +160,9 @@ void TfrmCarga::CreateFileAndFolder() {
   dlb1 = new TDirectoryListBox(GroupBox4);
   dlb1->setGeometry(336, 103, 234, 157);
   connect(DriveComboBox1, &TDriveComboBox::DriveChosen, dlb1, &TDirectoryListBox::SetDirectory);
-  connect(dlb1, &TDirectoryListBox::DirectoryChanged, DriveComboBox1,
-          &TDriveComboBox::ShowDriveOf);
-  connect(DriveComboBox1, &TDriveComboBox::PathTyped, this, [this](const QString& path) { OpenTypedPath(path); });
+  connect(dlb1, &TDirectoryListBox::DirectoryChanged, DriveComboBox1, &TDriveComboBox::ShowDriveOf);
+  connect(DriveComboBox1, &TDriveComboBox::PathTyped, this,
+          [this](const QString& path) { OpenTypedPath(path); });
   dlb1->SetDirectory(QDir::currentPath());
 }
 
@@ -187,8 +186,7 @@ void TfrmCarga::CreateAlgorithmAndGauge() {
   btnConfereHash = new QPushButton(QStringLiteral("Confere Hash"), GroupBox4);
   btnConfereHash->setGeometry(131, 175, 196, 30);
   btnConfereHash->setIcon(ConfereHashIcon());
-  btnConfereHash->setToolTip(
-      QStringLiteral("Confere os arquivos da pasta escolhida com o seu HASHV.txt"));
+  btnConfereHash->setToolTip(QStringLiteral("Confere os arquivos da pasta escolhida com o seu HASHV.txt"));
   G = new QProgressBar(GroupBox4);
   G->setGeometry(8, 209, 320, 53);
   G->setRange(0, 100);
@@ -198,17 +196,16 @@ void TfrmCarga::CreateAlgorithmAndGauge() {
 }
 
 void TfrmCarga::CreateCountBoxes() {
-  static const std::array<const char*, 8> captions = {
-      "Quantidade A", "Quantidade B", "Quantidade C", "Quantidade E",
-      "Quantidade I", "Quantidade O", "Quantidade T", "Quantidade Y"};
+  static const std::array<const char*, 8> captions = {"Quantidade A", "Quantidade B", "Quantidade C",
+                                                      "Quantidade E", "Quantidade I", "Quantidade O",
+                                                      "Quantidade T", "Quantidade Y"};
   const std::array<int, 4> labelTops = {103, 144, 184, 223};
   const std::array<int, 4> boxTops = {116, 157, 197, 237};
   for (std::size_t i = 0; i < Edit.size(); ++i) {
     const std::size_t row = i % 4;
     const int left = i < 4 ? 579 : 675;
     const int labelLeft = i == 7 ? 665 : left;
-    QuantidadeLabels[i] =
-        NewLabel(GroupBox4, QString::fromLatin1(captions[i]), labelLeft, labelTops[row]);
+    QuantidadeLabels[i] = NewLabel(GroupBox4, QString::fromLatin1(captions[i]), labelLeft, labelTops[row]);
     Edit[i] = NewEdit(GroupBox4, QRect(left, boxTops[row], 80, 21), true);
   }
 }
@@ -250,8 +247,8 @@ QString TfrmCarga::InCheckedFolder(const QString& stem, const QString& ending) c
   const QString folder = checked ? FromPath(carga_.Verificacao->pasta) : dlb1->Directory();
   const QString caseNumber =
       SafeInFileName(checked ? FromCp1252(carga_.Verificacao->numCaso) : edtNrCaso->text());
-  const QString name = caseNumber.isEmpty() ? stem + ending
-                                            : QStringLiteral("%1-%2%3").arg(stem, caseNumber, ending);
+  const QString name =
+      caseNumber.isEmpty() ? stem + ending : QStringLiteral("%1-%2%3").arg(stem, caseNumber, ending);
   return QDir(folder).filePath(name);
 }
 
@@ -261,30 +258,50 @@ QString TfrmCarga::SuggestedLogPath() const {
 
 void TfrmCarga::SetTabOrder() {
   // Tab places 0-4, 6, 15-18, then "Confere Hash"; the rest are no tab stops.
-  const std::array<QWidget*, 11> order = {edtNrCaso,     edtNrBanco,   btnAbreTodos,
-                                          btnAbreUm,     btnGeraResult, dlb1,
-                                          DriveComboBox1, btnLimpaTela, cbHash,
-                                          redtResultado, btnConfereHash};
+  const std::array<QWidget*, 11> order = {edtNrCaso,     edtNrBanco,    btnAbreTodos,   btnAbreUm,
+                                          btnGeraResult, dlb1,          DriveComboBox1, btnLimpaTela,
+                                          cbHash,        redtResultado, btnConfereHash};
   for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
   G->setFocusPolicy(Qt::NoFocus);
   edtNrCaso->setFocus();
 }
 
 void TfrmCarga::NameControls() {
-  const std::pair<QWidget*, const char*> named[] = {
-      {Image1, "Image1"},         {Label5, "Label5"},       {Label6, "Label6"},
-      {Label1, "Label1"},         {Label8, "Label8"},       {Shape4, "Shape4"},
-      {Panel2, "Panel2"},         {Shape1, "Shape1"},       {Shape2, "Shape2"},
-      {Shape3, "Shape3"},         {GroupBox4, "GroupBox4"}, {RxLabel2, "RxLabel2"},
-      {Memo2, "Memo2"},           {Label2, "Label2"},       {edtNrCaso, "edtNrCaso"},
-      {Label4, "Label4"},         {edtNrBanco, "edtNrBanco"}, {btnAbreTodos, "btnAbreTodos"},
-      {btnAbreUm, "btnAbreUm"},   {btnGeraResult, "btnGeraResult"},
-      {btnLimpaTela, "btnLimpaTela"}, {Label3, "Label3"},   {FEdit, "FEdit"},
-      {Label14, "Label14"},       {lblTotReg, "lblTotReg"}, {DriveComboBox1, "DriveComboBox1"},
-      {dlb1, "dlb1"},             {Label15, "Label15"},     {cbHash, "cbHash"},
-      {G, "G"},                   {redtResultado, "redtResultado"},
-      {lblProgressoGeral, "lblProgressoGeral"}, {btnInterromper, "btnInterromper"},
-      {btnConfereHash, "btnConfereHash"},       {lblLinhasComErro, "lblLinhasComErro"}};
+  const std::pair<QWidget*, const char*> named[] = {{Image1, "Image1"},
+                                                    {Label5, "Label5"},
+                                                    {Label6, "Label6"},
+                                                    {Label1, "Label1"},
+                                                    {Label8, "Label8"},
+                                                    {Shape4, "Shape4"},
+                                                    {Panel2, "Panel2"},
+                                                    {Shape1, "Shape1"},
+                                                    {Shape2, "Shape2"},
+                                                    {Shape3, "Shape3"},
+                                                    {GroupBox4, "GroupBox4"},
+                                                    {RxLabel2, "RxLabel2"},
+                                                    {Memo2, "Memo2"},
+                                                    {Label2, "Label2"},
+                                                    {edtNrCaso, "edtNrCaso"},
+                                                    {Label4, "Label4"},
+                                                    {edtNrBanco, "edtNrBanco"},
+                                                    {btnAbreTodos, "btnAbreTodos"},
+                                                    {btnAbreUm, "btnAbreUm"},
+                                                    {btnGeraResult, "btnGeraResult"},
+                                                    {btnLimpaTela, "btnLimpaTela"},
+                                                    {Label3, "Label3"},
+                                                    {FEdit, "FEdit"},
+                                                    {Label14, "Label14"},
+                                                    {lblTotReg, "lblTotReg"},
+                                                    {DriveComboBox1, "DriveComboBox1"},
+                                                    {dlb1, "dlb1"},
+                                                    {Label15, "Label15"},
+                                                    {cbHash, "cbHash"},
+                                                    {G, "G"},
+                                                    {redtResultado, "redtResultado"},
+                                                    {lblProgressoGeral, "lblProgressoGeral"},
+                                                    {btnInterromper, "btnInterromper"},
+                                                    {btnConfereHash, "btnConfereHash"},
+                                                    {lblLinhasComErro, "lblLinhasComErro"}};
   for (const auto& [widget, name] : named) widget->setObjectName(QLatin1String(name));
   for (std::size_t i = 0; i < Edit.size(); ++i) {
     Edit[i]->setObjectName(QStringLiteral("Edit%1").arg(i + 1));

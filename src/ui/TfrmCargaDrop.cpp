@@ -61,8 +61,8 @@ bool TfrmCarga::OpenTypedPath(const QString& path) {
 void TfrmCarga::AbrePastaVerificada() {
   if (CommandRunning() || !carga_.Verificacao) return;
   const QString folder = FromPath(carga_.Verificacao->pasta);
-  const bool opened = openFolder_ ? openFolder_(folder)
-                                  : QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+  const bool opened =
+      openFolder_ ? openFolder_(folder) : QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
   if (!opened) {
     ShowNotice(this, QStringLiteral("Não foi possível abrir a pasta %1 no gerenciador de arquivos.")
                          .arg(QDir::toNativeSeparators(folder)));

@@ -100,9 +100,7 @@ void TfrmCarga::ShowOverallProgress() {
   emit overallProgressShown(text);
 }
 
-void TfrmCarga::FileJudged(const FileVerdict& verdict) {
-  progress_.FileJudged(verdict);
-}
+void TfrmCarga::FileJudged(const FileVerdict& verdict) { progress_.FileJudged(verdict); }
 
 void TfrmCarga::InputNotice(const QString& text, Entrada about) {
   ShowNotice(this, text);

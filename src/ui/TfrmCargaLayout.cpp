@@ -49,22 +49,19 @@ void TfrmCarga::ArrangeControls(const QSize& client) {
   Shape1->setGeometry(203, 112, 654 + growth.width, 9);
   Shape2->setGeometry(31, 113, 3, 453 + growth.Group());
   Shape3->setGeometry(39, 125, 3, 441 + growth.Group());
-  GroupBox4->setGeometry(kGroupLeft, kGroupTop, kGroupWidth + growth.width,
-                         kGroupHeight + growth.Group());
+  GroupBox4->setGeometry(kGroupLeft, kGroupTop, kGroupWidth + growth.width, kGroupHeight + growth.Group());
   dlb1->setGeometry(336, 103, 234, 157 + growth.folders);
-  redtResultado->setGeometry(7, kLogTop + growth.folders, 749 + growth.width,
-                             kLogHeight + growth.log);
+  redtResultado->setGeometry(7, kLogTop + growth.folders, 749 + growth.width, kLogHeight + growth.log);
 
   const int underGroup = GroupBox4->geometry().bottom() + 1;
   const int logRight = kGroupLeft + redtResultado->geometry().right() + 1;
   constexpr int kButtonWidth = 110;
   constexpr int kButtonHeight = 35;
   constexpr int kGap = 8;
-  btnInterromper->setGeometry(logRight - kButtonWidth, underGroup + 6, kButtonWidth,
-                              kButtonHeight);
+  btnInterromper->setGeometry(logRight - kButtonWidth, underGroup + 6, kButtonWidth, kButtonHeight);
   const int progressLeft = kGroupLeft + G->x();
-  lblProgressoGeral->setGeometry(progressLeft, underGroup + 6,
-                                 btnInterromper->x() - kGap - progressLeft, kButtonHeight);
+  lblProgressoGeral->setGeometry(progressLeft, underGroup + 6, btnInterromper->x() - kGap - progressLeft,
+                                 kButtonHeight);
 
   RxLabel2->setGeometry(0, client.height() - kVersionHeight, client.width(), kVersionHeight);
   Memo2->setGeometry(0, client.height() - kMemo2Height, client.width(), kMemo2Height);

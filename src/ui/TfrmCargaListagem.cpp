@@ -28,8 +28,8 @@ namespace {
 const QRect kLinesWithFaultsPlace(336, 72, 419, 16);
 constexpr int kGapAfterTotal = 8;
 
-const QString kSaveHint = QStringLiteral(
-    "<p>Clique: Lista de erros (Ctrl+L). Botão direito: Salvar lista de erros…</p>");
+const QString kSaveHint =
+    QStringLiteral("<p>Clique: Lista de erros (Ctrl+L). Botão direito: Salvar lista de erros…</p>");
 
 // Why a save may not go to `path`: it is a file the check reads (a standard file of the
 // chosen or the checked folder, their HASHV.txt, the chosen file), however it is named.
@@ -98,10 +98,8 @@ void TfrmCarga::ShowListing() {
   const QString details = ListingDetails(carga_.Listagem) + kSaveHint;
   lblLinhasComErro->setToolTip(details);
   lblProgressoGeral->setToolTip(details);
-  const int left = std::max(kLinesWithFaultsPlace.left(),
-                            lblTotReg->geometry().right() + 1 + kGapAfterTotal);
-  lblLinhasComErro->setGeometry(left, kLinesWithFaultsPlace.top(),
-                                kLinesWithFaultsPlace.right() + 1 - left,
+  const int left = std::max(kLinesWithFaultsPlace.left(), lblTotReg->geometry().right() + 1 + kGapAfterTotal);
+  lblLinhasComErro->setGeometry(left, kLinesWithFaultsPlace.top(), kLinesWithFaultsPlace.right() + 1 - left,
                                 kLinesWithFaultsPlace.height());
   const QString line = LinesWithFaultsLine(carga_.Veredictos);
   lblLinhasComErro->setText(
@@ -125,8 +123,8 @@ void TfrmCarga::MostraListaDeErros() {
   if (listaErros_ == nullptr) {
     listaErros_ = new TfrmListaErros(this);
     listaErros_->SetSaver([this] { SalvarListaDaTabela(); });
-    listaErros_->move(PlaceBeside(frameGeometry(), listaErros_->frameGeometry().size(),
-                                  screen()->availableGeometry()));
+    listaErros_->move(
+        PlaceBeside(frameGeometry(), listaErros_->frameGeometry().size(), screen()->availableGeometry()));
   }
   listaErros_->SetListing(carga_.Listagem, carga_.Verificacao->pasta);
   listaErros_->show();

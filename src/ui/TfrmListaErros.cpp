@@ -38,7 +38,8 @@ QString Counted(std::int64_t count, const QString& one, const QString& many) {
 // The numbers of a count row or a field-count row, under its message; nothing for others.
 QString NumbersHtml(const ListingRow& fault) {
   if (!fault.esperado || !fault.encontrado) return {};
-  return QStringLiteral("<p>Esperado: %1 · encontrado: %2</p>").arg(Number(*fault.esperado), Number(*fault.encontrado));
+  return QStringLiteral("<p>Esperado: %1 · encontrado: %2</p>")
+      .arg(Number(*fault.esperado), Number(*fault.encontrado));
 }
 
 }  // namespace
@@ -105,13 +106,12 @@ TfrmListaErros::TfrmListaErros(QWidget* parent) : QWidget(parent, Qt::Window) {
   connect(save, &QPushButton::clicked, this, [this] {
     if (save_) save_();
   });
-  connect(cbArquivo, &QComboBox::currentIndexChanged, this, [this](int index) {
-    filter_->SetFile(index <= 0 ? QString() : cbArquivo->itemText(index));
-  });
-  connect(cbRegra, &QComboBox::currentIndexChanged, this, [this](int index) {
-    filter_->SetRule(index <= 0 ? QString() : cbRegra->itemText(index));
-  });
-  connect(tabela, &QTableView::doubleClicked, this, [this](const QModelIndex& index) { ShowLineOf(index.row()); });
+  connect(cbArquivo, &QComboBox::currentIndexChanged, this,
+          [this](int index) { filter_->SetFile(index <= 0 ? QString() : cbArquivo->itemText(index)); });
+  connect(cbRegra, &QComboBox::currentIndexChanged, this,
+          [this](int index) { filter_->SetRule(index <= 0 ? QString() : cbRegra->itemText(index)); });
+  connect(tabela, &QTableView::doubleClicked, this,
+          [this](const QModelIndex& index) { ShowLineOf(index.row()); });
 }
 
 void TfrmListaErros::SetListing(const ErrorListing& listing, const std::string& folder) {
@@ -151,8 +151,9 @@ QString TfrmListaErros::CountsText(const ErrorListing& listing) {
     if (file.ausente) {
       part += QStringLiteral("não existe");
     } else {
-      part += Counted(file.linhasComErro, QStringLiteral("linha com erro"), QStringLiteral("linhas com erro")) +
-              QStringLiteral(", ") + Counted(file.erros, QStringLiteral("erro"), QStringLiteral("erros"));
+      part +=
+          Counted(file.linhasComErro, QStringLiteral("linha com erro"), QStringLiteral("linhas com erro")) +
+          QStringLiteral(", ") + Counted(file.erros, QStringLiteral("erro"), QStringLiteral("erros"));
     }
     const auto kept = static_cast<std::int64_t>(file.rows.size());
     if (file.erros > kept) part += QStringLiteral(" (%1 na tabela)").arg(Number(kept));
@@ -205,7 +206,8 @@ void TfrmListaErros::ShowSaved(const QString& text) {
 
 QString TfrmListaErros::SelectedRowsText() const {
   QModelIndexList rows = tabela->selectionModel()->selectedRows();
-  std::sort(rows.begin(), rows.end(), [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+  std::sort(rows.begin(), rows.end(),
+            [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
   QStringList lines;
   for (const QModelIndex& row : rows) {
     QStringList cells;
@@ -244,10 +246,13 @@ void TfrmListaErros::ShowLineOf(int row) {
       line.reset();
     }
     html = line ? LineWithFaultHtml(*line, fault.regra == Regra::Campo ? fault.coluna : 0)
-                : QStringLiteral("<p>Não foi possível ler a linha %1 de %2.</p>").arg(fault.linha).arg(name.toHtmlEscaped());
+                : QStringLiteral("<p>Não foi possível ler a linha %1 de %2.</p>")
+                      .arg(fault.linha)
+                      .arg(name.toHtmlEscaped());
     html += QStringLiteral("<p>%1</p>").arg(FromCp1252(fault.mensagem).toHtmlEscaped()) + NumbersHtml(fault);
   }
-  linhaMostrada->setWindowTitle(fault.linha < 1 ? name : QStringLiteral("Linha %1 de %2").arg(fault.linha).arg(name));
+  linhaMostrada->setWindowTitle(
+      fault.linha < 1 ? name : QStringLiteral("Linha %1 de %2").arg(fault.linha).arg(name));
   linhaMostrada->setHtml(html);
   linhaMostrada->show();
   linhaMostrada->raise();

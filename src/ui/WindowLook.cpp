@@ -16,12 +16,9 @@ QFont FontOf(const QStringList& families, QFont::StyleHint hint, int pixelSize, 
 }
 
 const QStringList& SansFamilies() {
-  static const QStringList families = {QStringLiteral("MS Sans Serif"),
-                                       QStringLiteral("Microsoft Sans Serif"),
-                                       QStringLiteral("Tahoma"),
-                                       QStringLiteral("Segoe UI"),
-                                       QStringLiteral("Liberation Sans"),
-                                       QStringLiteral("DejaVu Sans")};
+  static const QStringList families = {
+      QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Tahoma"),
+      QStringLiteral("Segoe UI"),      QStringLiteral("Liberation Sans"),      QStringLiteral("DejaVu Sans")};
   return families;
 }
 
@@ -50,24 +47,23 @@ QFont Tahoma(int pixelSize, bool bold) {
 }
 
 QFont Arial(int pixelSize, bool bold, bool italic) {
-  QFont font = FontOf({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
-                       QStringLiteral("DejaVu Sans")},
-                      QFont::SansSerif, pixelSize, bold);
+  QFont font =
+      FontOf({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")},
+             QFont::SansSerif, pixelSize, bold);
   font.setItalic(italic);
   return font;
 }
 
 QFont Fixedsys(int pixelSize) {
-  return FontOf({QStringLiteral("Fixedsys"), QStringLiteral("Consolas"),
-                 QStringLiteral("Lucida Console"), QStringLiteral("DejaVu Sans Mono"),
-                 QStringLiteral("Liberation Mono")},
+  return FontOf({QStringLiteral("Fixedsys"), QStringLiteral("Consolas"), QStringLiteral("Lucida Console"),
+                 QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Mono")},
                 QFont::Monospace, pixelSize, true);
 }
 
 QFont CourierNew(int pixelSize) {
-  return FontOf({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"),
-                 QStringLiteral("DejaVu Sans Mono")},
-                QFont::Monospace, pixelSize, false);
+  return FontOf(
+      {QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")},
+      QFont::Monospace, pixelSize, false);
 }
 
 QFont LogBaseFont() {

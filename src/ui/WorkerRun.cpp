@@ -19,11 +19,11 @@ void RunOnWorker(const std::function<void()>& work) {
     }
   }));
   QEventLoop untilDone;
-  QObject::connect(worker.get(), &QThread::finished, &untilDone, &QEventLoop::quit,
-                   Qt::QueuedConnection);
+  QObject::connect(worker.get(), &QThread::finished, &untilDone, &QEventLoop::quit, Qt::QueuedConnection);
   // The work starts once the events already waiting are handled (a repaint, a key
   // pressed meanwhile), as if it had been queued behind them.
-  QMetaObject::invokeMethod(&untilDone, [&worker] { worker->start(); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      &untilDone, [&worker] { worker->start(); }, Qt::QueuedConnection);
   untilDone.exec();
   worker->wait();
   if (failure) std::rethrow_exception(failure);

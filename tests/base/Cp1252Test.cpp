@@ -23,18 +23,19 @@ TEST_P(Cp1252RoundTrip, ConvertsBothWays) {
   EXPECT_EQ(Cp1252ToUtf8(c.cp1252), c.utf8);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, Cp1252RoundTrip,
-    ::testing::Values(Cp1252Case{"", ""}, Cp1252Case{"ERRO!", "ERRO!"},
-                      Cp1252Case{"Mês inválido", "M\xEAs inv\xE1lido"},
-                      Cp1252Case{"N.º de campos", "N.\xBA de campos"},
-                      Cp1252Case{"Fim da Verificação", "Fim da Verifica\xE7\xE3o"},
-                      Cp1252Case{"Às", "\xC0s"},
-                      Cp1252Case{"€ – “x”", "\x80 \x96 \x93x\x94"}));
+INSTANTIATE_TEST_SUITE_P(Texts, Cp1252RoundTrip,
+                         ::testing::Values(Cp1252Case{"", ""}, Cp1252Case{"ERRO!", "ERRO!"},
+                                           Cp1252Case{"Mês inválido", "M\xEAs inv\xE1lido"},
+                                           Cp1252Case{"N.º de campos", "N.\xBA de campos"},
+                                           Cp1252Case{"Fim da Verificação", "Fim da Verifica\xE7\xE3o"},
+                                           Cp1252Case{"Às", "\xC0s"},
+                                           Cp1252Case{"€ – “x”", "\x80 \x96 \x93x\x94"}));
 
 TEST(Cp1252, UnrepresentableAndMalformedBecomeQuestionMarks) {
-  EXPECT_EQ(Utf8ToCp1252("a\xE4\xB8\xAD" "b"), "a?b");  // a CJK character
-  EXPECT_EQ(Utf8ToCp1252("a\xC3"), "a?");               // cut sequence
+  EXPECT_EQ(Utf8ToCp1252("a\xE4\xB8\xAD"
+                         "b"),
+            "a?b");                        // a CJK character
+  EXPECT_EQ(Utf8ToCp1252("a\xC3"), "a?");  // cut sequence
   EXPECT_EQ(Utf8ToCp1252("\xFF"), "?");
 }
 
@@ -64,23 +65,24 @@ TEST_P(Cp1252Checked, FindsWhatCannotBeHeldAndConvertsOnlyWhatCan) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, Cp1252Checked,
-    ::testing::Values(
-        OutsideCase{"Empty", "", std::nullopt, ""},
-        OutsideCase{"Accents", "Mês € “x”", std::nullopt, "M\xEAs \x80 \x93x\x94"},
-        OutsideCase{"UndefinedByteAsControl", "\xC2\x81", std::nullopt, "\x81"},
-        OutsideCase{"QuestionMarkItself", "a?", std::nullopt, "a?"},
-        OutsideCase{"Arrow", "12→3", ByteSpan{2, 3}, ""},
-        OutsideCase{"FourByteCharacter", "1\xF0\x9F\x98\x80", ByteSpan{1, 4}, ""},
-        OutsideCase{"StrayByte", "ab\xFF", ByteSpan{2, 1}, ""},
-        OutsideCase{"CutSequence", "a\xC3", ByteSpan{1, 1}, ""},
-        OutsideCase{"OverlongLetter", "\xC1\x81", ByteSpan{0, 2}, ""},
-        OutsideCase{"OverlongNul", "x\xC0\x80", ByteSpan{1, 2}, ""},
-        OutsideCase{"Surrogate", "\xED\xA0\x80", ByteSpan{0, 3}, ""},
-        OutsideCase{"PastUnicode", "\xF4\x90\x80\x80", ByteSpan{0, 4}, ""}),
+    ::testing::Values(OutsideCase{"Empty", "", std::nullopt, ""},
+                      OutsideCase{"Accents", "Mês € “x”", std::nullopt, "M\xEAs \x80 \x93x\x94"},
+                      OutsideCase{"UndefinedByteAsControl", "\xC2\x81", std::nullopt, "\x81"},
+                      OutsideCase{"QuestionMarkItself", "a?", std::nullopt, "a?"},
+                      OutsideCase{"Arrow", "12→3", ByteSpan{2, 3}, ""},
+                      OutsideCase{"FourByteCharacter", "1\xF0\x9F\x98\x80", ByteSpan{1, 4}, ""},
+                      OutsideCase{"StrayByte", "ab\xFF", ByteSpan{2, 1}, ""},
+                      OutsideCase{"CutSequence", "a\xC3", ByteSpan{1, 1}, ""},
+                      OutsideCase{"OverlongLetter", "\xC1\x81", ByteSpan{0, 2}, ""},
+                      OutsideCase{"OverlongNul", "x\xC0\x80", ByteSpan{1, 2}, ""},
+                      OutsideCase{"Surrogate", "\xED\xA0\x80", ByteSpan{0, 3}, ""},
+                      OutsideCase{"PastUnicode", "\xF4\x90\x80\x80", ByteSpan{0, 4}, ""}),
     [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST(Cp1252, OverlongSequencesBecomeQuestionMarksNotLetters) {
-  EXPECT_EQ(Utf8ToCp1252("\xC1\x81" "1"), "?1");  // an overlong "A" is no "A"
+  EXPECT_EQ(Utf8ToCp1252("\xC1\x81"
+                         "1"),
+            "?1");  // an overlong "A" is no "A"
 }
 
 TEST(Cp1252, UndefinedBytesKeepTheirValueAsControls) {

@@ -29,11 +29,10 @@ INSTANTIATE_TEST_SUITE_P(
     Texts, StrToIntAccepts,
     ::testing::Values(AcceptedCase{"0", 0}, AcceptedCase{"12", 12}, AcceptedCase{"0012", 12},
                       AcceptedCase{"+7", 7}, AcceptedCase{"-7", -7}, AcceptedCase{"-0", 0},
-                      AcceptedCase{"   42", 42}, AcceptedCase{" -3", -3},
-                      AcceptedCase{"$1F", 31}, AcceptedCase{"$ff", 255}, AcceptedCase{"x10", 16},
-                      AcceptedCase{"X10", 16}, AcceptedCase{"0x10", 16}, AcceptedCase{"0XaB", 171},
-                      AcceptedCase{"-$10", -16}, AcceptedCase{"+0x10", 16}, AcceptedCase{" $1", 1},
-                      AcceptedCase{"$0000000001", 1},
+                      AcceptedCase{"   42", 42}, AcceptedCase{" -3", -3}, AcceptedCase{"$1F", 31},
+                      AcceptedCase{"$ff", 255}, AcceptedCase{"x10", 16}, AcceptedCase{"X10", 16},
+                      AcceptedCase{"0x10", 16}, AcceptedCase{"0XaB", 171}, AcceptedCase{"-$10", -16},
+                      AcceptedCase{"+0x10", 16}, AcceptedCase{" $1", 1}, AcceptedCase{"$0000000001", 1},
                       AcceptedCase{"2147483647", 2147483647}, AcceptedCase{"-2147483648", INT32_MIN},
                       AcceptedCase{"000000000002147483647", 2147483647},
                       AcceptedCase{"$7FFFFFFF", 2147483647}, AcceptedCase{"-$80000000", INT32_MIN},
@@ -60,10 +59,9 @@ TEST_P(StrToIntRejects, ThrowsConvertErrorNamingTheWholeText) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, StrToIntRejects,
-    ::testing::Values("", " ", "   ", "+", "-", " -", "$", "x", "0x", "-$", "+-1", "--1", "1 ", " 1 ",
-                      "1.0", "1,0", "12/", "a", "1a", "0x1G", "$-1", "- 1", "\t1", "1\t", "0b1",
-                      "2147483648", "-2147483649", "99999999999999999999", "$80000000", "0x80000000",
-                      "$100000000", "\xE7"),
+    ::testing::Values("", " ", "   ", "+", "-", " -", "$", "x", "0x", "-$", "+-1", "--1", "1 ", " 1 ", "1.0",
+                      "1,0", "12/", "a", "1a", "0x1G", "$-1", "- 1", "\t1", "1\t", "0b1", "2147483648",
+                      "-2147483649", "99999999999999999999", "$80000000", "0x80000000", "$100000000", "\xE7"),
     [](const auto& paramInfo) { return testsupport::CaseName(paramInfo.index, paramInfo.param); });
 
 // The same conversion into 64 bits, for counts of lines: the 32-bit texts give the same
@@ -85,18 +83,14 @@ TEST_P(StrToInt64Accepts, GivesTheValue) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, StrToInt64Accepts,
-    ::testing::Values(Accepted64Case{"0", 0}, Accepted64Case{"   42", 42}, Accepted64Case{"-7", -7},
-                      Accepted64Case{"$1F", 31}, Accepted64Case{"-0x10", -16},
-                      Accepted64Case{"2147483648", 2147483648LL},
-                      Accepted64Case{"3000000000", 3000000000LL},
-                      Accepted64Case{"4294967297", 4294967297LL},
-                      Accepted64Case{"-2147483649", -2147483649LL},
-                      Accepted64Case{"$80000000", 2147483648LL},
-                      Accepted64Case{"9223372036854775807", INT64_MAX},
-                      Accepted64Case{"-9223372036854775808", INT64_MIN},
-                      Accepted64Case{"0x7FFFFFFFFFFFFFFF", INT64_MAX},
-                      Accepted64Case{"-$8000000000000000", INT64_MIN},
-                      Accepted64Case{"0000000000000000000000009", 9}),
+    ::testing::Values(
+        Accepted64Case{"0", 0}, Accepted64Case{"   42", 42}, Accepted64Case{"-7", -7},
+        Accepted64Case{"$1F", 31}, Accepted64Case{"-0x10", -16}, Accepted64Case{"2147483648", 2147483648LL},
+        Accepted64Case{"3000000000", 3000000000LL}, Accepted64Case{"4294967297", 4294967297LL},
+        Accepted64Case{"-2147483649", -2147483649LL}, Accepted64Case{"$80000000", 2147483648LL},
+        Accepted64Case{"9223372036854775807", INT64_MAX}, Accepted64Case{"-9223372036854775808", INT64_MIN},
+        Accepted64Case{"0x7FFFFFFFFFFFFFFF", INT64_MAX}, Accepted64Case{"-$8000000000000000", INT64_MIN},
+        Accepted64Case{"0000000000000000000000009", 9}),
     [](const auto& paramInfo) { return testsupport::CaseName(paramInfo.index, paramInfo.param.text); });
 
 class StrToInt64Rejects : public ::testing::TestWithParam<const char*> {};
@@ -114,12 +108,14 @@ TEST_P(StrToInt64Rejects, FailsAndThrowsConvertErrorNamingTheWholeText) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, StrToInt64Rejects,
-    ::testing::Values("", " ", "+", "-", "$", "0x", "1 ", "1.0", "1a", "- 1", "\t1",
-                      "9223372036854775808", "-9223372036854775809", "18446744073709551616",
-                      "99999999999999999999", "$8000000000000000", "0x10000000000000000"),
-    [](const auto& paramInfo) { return testsupport::CaseName(paramInfo.index, paramInfo.param); });
+INSTANTIATE_TEST_SUITE_P(Texts, StrToInt64Rejects,
+                         ::testing::Values("", " ", "+", "-", "$", "0x", "1 ", "1.0", "1a", "- 1", "\t1",
+                                           "9223372036854775808", "-9223372036854775809",
+                                           "18446744073709551616", "99999999999999999999",
+                                           "$8000000000000000", "0x10000000000000000"),
+                         [](const auto& paramInfo) {
+                           return testsupport::CaseName(paramInfo.index, paramInfo.param);
+                         });
 
 }  // namespace
 }  // namespace validador

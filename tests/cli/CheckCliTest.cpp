@@ -27,9 +27,7 @@ using validador::rtI;
 
 const std::string kClosing = "****              Fim da Verificação              ****";
 
-ProcessResult Cli(const std::vector<std::string>& args) {
-  return RunProcess(VALIDADOR_CLI_PATH, args);
-}
+ProcessResult Cli(const std::vector<std::string>& args) { return RunProcess(VALIDADOR_CLI_PATH, args); }
 
 class CheckCli : public ::testing::Test {
  protected:
@@ -93,8 +91,8 @@ TEST_F(CheckCli, ErrorEndingTheCommandExitsTwoWithoutTheClosingLine) {
 }
 
 TEST_F(CheckCli, MissingIdentificationFileInCheckFileIsAnInputOutputError) {
-  const std::string missing = testsupport::Utf8OfPath(
-      delivery.dir.Path() / "I_IDENTIFICA_DADOS.TXT.old" / "I_IDENTIFICA_DADOS.txt");
+  const std::string missing =
+      testsupport::Utf8OfPath(delivery.dir.Path() / "I_IDENTIFICA_DADOS.TXT.old" / "I_IDENTIFICA_DADOS.txt");
   const auto result = Cli({"check-file", missing, "--bank", "001"});
   EXPECT_EQ(result.exitCode, 2);
   EXPECT_EQ(result.err, "validador-cli: " + missing + ": File not found.\n");
@@ -112,8 +110,8 @@ TEST_F(CheckCli, CheckFileRunsOneFile) {
 
 TEST_F(CheckCli, CheckFileManifestGoesToTheFolderOption) {
   testsupport::TempDir other;
-  const auto result = Cli({"check-file", delivery.PathOf(rtI), "--bank", "001", "--case",
-                           delivery.caso, "--folder", other.Path().string(), "--manifest"});
+  const auto result = Cli({"check-file", delivery.PathOf(rtI), "--bank", "001", "--case", delivery.caso,
+                           "--folder", other.Path().string(), "--manifest"});
   EXPECT_EQ(result.exitCode, 0) << result.err;
   EXPECT_EQ(LinesOf(result.out), std::vector<std::string>{kClosing});
   const std::string manifest = testsupport::ReadAll(other.File("HASHV.txt"));
@@ -152,18 +150,14 @@ TEST_P(CheckCliUsage, ExitsWith64) {
 INSTANTIATE_TEST_SUITE_P(
     Errors, CheckCliUsage,
     ::testing::Values(
-        UsageCase{
-            "EmptyCase", {"check", ".", "--case", "", "--bank", "001"}, "Preencha o n.º do caso!"},
-        UsageCase{
-            "EmptyBank", {"check", ".", "--case", "1", "--bank", ""}, "Preencha o n.º do banco!"},
-        UsageCase{
-            "EmptyBankSingle", {"check-file", "x.txt", "--bank="}, "Preencha o n.º do banco!"},
+        UsageCase{"EmptyCase", {"check", ".", "--case", "", "--bank", "001"}, "Preencha o n.º do caso!"},
+        UsageCase{"EmptyBank", {"check", ".", "--case", "1", "--bank", ""}, "Preencha o n.º do banco!"},
+        UsageCase{"EmptyBankSingle", {"check-file", "x.txt", "--bank="}, "Preencha o n.º do banco!"},
         UsageCase{"LongBank", {"check", ".", "--case", "1", "--bank", "0011"}, "três caracteres"},
         UsageCase{"UnknownAlgorithm",
                   {"check", ".", "--case", "1", "--bank", "001", "--hash", "MD5"},
                   "haval, md4, md5, ripemd128, ripemd160, sha1, sha256, sha384, sha512, tiger"},
-        UsageCase{
-            "UnknownOption", {"check", ".", "--case", "1", "--bank", "001", "--fast"}, "--fast"},
+        UsageCase{"UnknownOption", {"check", ".", "--case", "1", "--bank", "001", "--fast"}, "--fast"},
         UsageCase{"FolderOnlyForCheckFile", {"check", ".", "--folder", "x"}, "--folder"},
         UsageCase{"MissingValue", {"check", ".", "--case"}, "--case"},
         UsageCase{"MissingCase", {"check", ".", "--bank", "001"}, "--case"},
@@ -171,9 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"TwoFolders", {"check", ".", "..", "--case", "1", "--bank", "001"}, ".."},
         UsageCase{"UnknownCommand", {"verifica"}, "verifica"},
         // An empty folder or file is never the root of the file system.
-        UsageCase{"EmptyFolder",
-                  {"check", "", "--case", "1", "--bank", "001"},
-                  "a PASTA não pode ser vazia"},
+        UsageCase{"EmptyFolder", {"check", "", "--case", "1", "--bank", "001"}, "a PASTA não pode ser vazia"},
         UsageCase{"EmptyFolderOption",
                   {"check-file", "x.txt", "--bank", "001", "--folder", ""},
                   "a pasta de --folder não pode ser vazia"},
@@ -187,9 +179,11 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"FolderOptionDoesNotExist",
                   {"check-file", "x.txt", "--bank", "001", "--folder", "/nao/existe"},
                   "validador-cli: a pasta de --folder não existe: /nao/existe\n"},
-        UsageCase{"VerifyFolderDoesNotExist", {"verify", "/nao/existe"},
+        UsageCase{"VerifyFolderDoesNotExist",
+                  {"verify", "/nao/existe"},
                   "validador-cli: a PASTA não existe: /nao/existe\n"},
-        UsageCase{"VerifyFolderIsAFile", {"verify", VALIDADOR_SOURCE_DIR "/README.md"},
+        UsageCase{"VerifyFolderIsAFile",
+                  {"verify", VALIDADOR_SOURCE_DIR "/README.md"},
                   "a PASTA não é uma pasta: "},
         UsageCase{"EmptyFolderOptionInline",
                   {"check-file", "x.txt", "--bank", "001", "--folder="},
@@ -217,12 +211,12 @@ INSTANTIATE_TEST_SUITE_P(
 // none at all, is written as before.
 struct ShorterManifestCase {
   const char* name;
-  bool singleFile;               // check-file of the statement file, else check of the folder
+  bool singleFile;  // check-file of the statement file, else check of the folder
   std::optional<std::string> oldManifest;
   bool force;
   int exitCode;
-  std::string refusal;           // the count part of the message; empty: the manifest is written
-  std::size_t newLines;          // lines of the manifest written
+  std::string refusal;   // the count part of the message; empty: the manifest is written
+  std::size_t newLines;  // lines of the manifest written
 };
 
 std::ostream& operator<<(std::ostream& out, const ShorterManifestCase& c) { return out << c.name; }
@@ -241,15 +235,18 @@ TEST_P(ShorterManifest, IsRefusedUnlessForced) {
   if (c.oldManifest) delivery.dir.Write("HASHV.txt", *c.oldManifest);
   if (!c.singleFile) std::filesystem::remove(delivery.PathOf(validador::rtY));
   std::vector<std::string> args =
-      c.singleFile ? std::vector<std::string>{"check-file", delivery.PathOf(validador::rtE), "--bank", delivery.bank}
-                   : CheckArgs();
+      c.singleFile
+          ? std::vector<std::string>{"check-file", delivery.PathOf(validador::rtE), "--bank", delivery.bank}
+          : CheckArgs();
   args.push_back("--manifest");
   if (c.force) args.push_back("--force");
   const ProcessResult result = Cli(args);
   EXPECT_EQ(result.exitCode, c.exitCode) << result.err;
   if (!c.refusal.empty()) {
-    EXPECT_EQ(result.err, "validador-cli: " + manifest + c.refusal +
-                              "; use --force para substituí-lo\nvalidador-cli: use 'validador-cli --help' para ver o uso.\n");
+    EXPECT_EQ(
+        result.err,
+        "validador-cli: " + manifest + c.refusal +
+            "; use --force para substituí-lo\nvalidador-cli: use 'validador-cli --help' para ver o uso.\n");
     EXPECT_EQ(testsupport::ReadAll(manifest), *c.oldManifest);
     return;
   }
@@ -259,26 +256,25 @@ TEST_P(ShorterManifest, IsRefusedUnlessForced) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ShorterManifest,
-    ::testing::Values(
-        ShorterManifestCase{"FileOverAFolderManifest", true, DigestLines(8), false, 64,
-                            " tem 8 linhas e o novo teria 1", 0},
-        ShorterManifestCase{"LastLineWithoutItsEnd", true, DigestLines(2).substr(0, 66), false, 64,
-                            " tem 2 linhas e o novo teria 1", 0},
-        ShorterManifestCase{"FolderWithAFileGone", false, DigestLines(8), false, 64,
-                            " tem 8 linhas e o novo teria 7", 0},
-        ShorterManifestCase{"MoreLinesThanAManifestHolds", true, DigestLines(12), false, 64,
-                            " tem mais de 8 linhas e o novo teria 1", 0},
-        ShorterManifestCase{"Forced", true, DigestLines(8), true, 1, "", 1},
-        ShorterManifestCase{"AsManyLines", true, DigestLines(1), false, 1, "", 1},
-        ShorterManifestCase{"FewerLines", false, DigestLines(3), false, 1, "", 7},
-        ShorterManifestCase{"NoManifest", true, std::nullopt, false, 1, "", 1}),
+    ::testing::Values(ShorterManifestCase{"FileOverAFolderManifest", true, DigestLines(8), false, 64,
+                                          " tem 8 linhas e o novo teria 1", 0},
+                      ShorterManifestCase{"LastLineWithoutItsEnd", true, DigestLines(2).substr(0, 66), false,
+                                          64, " tem 2 linhas e o novo teria 1", 0},
+                      ShorterManifestCase{"FolderWithAFileGone", false, DigestLines(8), false, 64,
+                                          " tem 8 linhas e o novo teria 7", 0},
+                      ShorterManifestCase{"MoreLinesThanAManifestHolds", true, DigestLines(12), false, 64,
+                                          " tem mais de 8 linhas e o novo teria 1", 0},
+                      ShorterManifestCase{"Forced", true, DigestLines(8), true, 1, "", 1},
+                      ShorterManifestCase{"AsManyLines", true, DigestLines(1), false, 1, "", 1},
+                      ShorterManifestCase{"FewerLines", false, DigestLines(3), false, 1, "", 7},
+                      ShorterManifestCase{"NoManifest", true, std::nullopt, false, 1, "", 1}),
     [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 // A check that found no standard file writes no manifest (nor report), even with --force:
 // exit 64 after the log, saying why, and the folder's manifest stays as it was.
 struct NothingFoundCase {
   const char* name;
-  bool singleFile;                 // check-file of a file with no standard name, else check of a folder holding none
+  bool singleFile;  // check-file of a file with no standard name, else check of a folder holding none
   std::vector<std::string> extra;  // "{report}" stands for a report beside the delivery
   bool oldManifest;                // the folder has the eight lines of an earlier check
 };
@@ -295,7 +291,8 @@ TEST_P(NothingFound, WritesNoManifest) {
   const std::string report = elsewhere.File("relatorio.pdf");
   std::vector<std::string> args;
   if (c.singleFile) {
-    const std::string chosen = delivery.dir.Write("extrato.txt", testsupport::ReadAll(delivery.PathOf(validador::rtE)));
+    const std::string chosen =
+        delivery.dir.Write("extrato.txt", testsupport::ReadAll(delivery.PathOf(validador::rtE)));
     args = {"check-file", chosen, "--bank", delivery.bank};
   } else {
     for (const validador::RecordTypeIndex type : validador::kProcessingOrder) delivery.Remove(type);
@@ -341,12 +338,12 @@ TEST_F(CheckCli, AHugeOldManifestIsCountedOnlyToItsNinthLine) {
   const std::string manifest = delivery.dir.Write("HASHV.txt", DigestLines(9));
   std::filesystem::resize_file(manifest, std::uintmax_t{1} << 40);
   const ProcessResult result = RunProcess(
-      VALIDADOR_CLI_PATH, {"check-file", delivery.PathOf(validador::rtE), "--bank", delivery.bank,
-                           "--manifest"},
-      "", 120);
+      VALIDADOR_CLI_PATH,
+      {"check-file", delivery.PathOf(validador::rtE), "--bank", delivery.bank, "--manifest"}, "", 120);
   EXPECT_EQ(result.exitCode, 64) << result.err;
-  EXPECT_EQ(result.err.substr(0, result.err.find('\n')),
-            "validador-cli: " + manifest + " tem mais de 8 linhas e o novo teria 1; use --force para substituí-lo");
+  EXPECT_EQ(
+      result.err.substr(0, result.err.find('\n')),
+      "validador-cli: " + manifest + " tem mais de 8 linhas e o novo teria 1; use --force para substituí-lo");
   EXPECT_EQ(std::filesystem::file_size(manifest), std::uintmax_t{1} << 40);
 }
 #endif

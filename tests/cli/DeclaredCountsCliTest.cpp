@@ -34,8 +34,8 @@ struct DeclaredCountCase {
   const char* name;
   std::string declared;  // the A count in the header; the A file holds 3 lines
   int exitCode;
-  bool countDiffers;     // the log's count block and the listing's count row
-  std::string err;       // stderr, when an error ends the command
+  bool countDiffers;  // the log's count block and the listing's count row
+  std::string err;    // stderr, when an error ends the command
 };
 
 class DeclaredCounts : public ::testing::TestWithParam<DeclaredCountCase> {
@@ -66,9 +66,9 @@ TEST_P(DeclaredCounts, AreWeighedAlikeWithAndWithoutTheListing) {
   if (c.exitCode == 2) {
     EXPECT_FALSE(std::filesystem::exists(listing));
   } else {
-    EXPECT_EQ(ReadAll(listing).find("A_CADASTRO_AGENCIAS.txt;;arquivo;;;" + kCountDiffers) !=
-                  std::string::npos,
-              c.countDiffers)
+    EXPECT_EQ(
+        ReadAll(listing).find("A_CADASTRO_AGENCIAS.txt;;arquivo;;;" + kCountDiffers) != std::string::npos,
+        c.countDiffers)
         << ReadAll(listing);
   }
 }
@@ -81,28 +81,27 @@ std::string NotAnInteger(const std::string& text) {
 
 INSTANTIATE_TEST_SUITE_P(
     Counts, DeclaredCounts,
-    ::testing::Values(
-        DeclaredCountCase{"Equal", "3", 0, false, ""},
-        DeclaredCountCase{"Past32Bits", "9999999999", 1, true, ""},
-        DeclaredCountCase{"Exactly2To31", "2147483648", 1, true, ""},
-        DeclaredCountCase{"Largest64Bit", "9223372036854775807", 1, true, ""},
-        DeclaredCountCase{"Past63Bits", "9223372036854775808", 2, false,
-                          NotAnInteger("9223372036854775808")},
-        DeclaredCountCase{"Past64Bits", "99999999999999999999", 2, false,
-                          NotAnInteger("99999999999999999999")},
-        DeclaredCountCase{"HexadecimalEqual", "$3", 0, false, ""},
-        DeclaredCountCase{"HexadecimalDiffers", "0x10", 1, true, ""},
-        DeclaredCountCase{"HexadecimalPast32Bits", "$FFFFFFFFF", 1, true, ""},
-        DeclaredCountCase{"Negative", "-3", 1, true, ""},
-        DeclaredCountCase{"NegativePast32Bits", "-9999999999", 1, true, ""},
-        DeclaredCountCase{"Blank", "", 2, false, NotAnInteger("")},
-        DeclaredCountCase{"OnlyBlanks", "   ", 2, false, NotAnInteger("   ")},
-        DeclaredCountCase{"Letters", "abc", 2, false, NotAnInteger("abc")},
-        DeclaredCountCase{"DigitsThenLetters", "3a", 2, false, NotAnInteger("3a")},
-        // The header's own record fails on the blanks; the count itself is taken.
-        DeclaredCountCase{"LeadingBlanksEqual", "  3", 1, false, ""},
-        DeclaredCountCase{"LeadingBlanksPast32Bits", "  9999999999", 1, true, ""},
-        DeclaredCountCase{"TrailingBlank", "3 ", 2, false, NotAnInteger("3 ")}),
+    ::testing::Values(DeclaredCountCase{"Equal", "3", 0, false, ""},
+                      DeclaredCountCase{"Past32Bits", "9999999999", 1, true, ""},
+                      DeclaredCountCase{"Exactly2To31", "2147483648", 1, true, ""},
+                      DeclaredCountCase{"Largest64Bit", "9223372036854775807", 1, true, ""},
+                      DeclaredCountCase{"Past63Bits", "9223372036854775808", 2, false,
+                                        NotAnInteger("9223372036854775808")},
+                      DeclaredCountCase{"Past64Bits", "99999999999999999999", 2, false,
+                                        NotAnInteger("99999999999999999999")},
+                      DeclaredCountCase{"HexadecimalEqual", "$3", 0, false, ""},
+                      DeclaredCountCase{"HexadecimalDiffers", "0x10", 1, true, ""},
+                      DeclaredCountCase{"HexadecimalPast32Bits", "$FFFFFFFFF", 1, true, ""},
+                      DeclaredCountCase{"Negative", "-3", 1, true, ""},
+                      DeclaredCountCase{"NegativePast32Bits", "-9999999999", 1, true, ""},
+                      DeclaredCountCase{"Blank", "", 2, false, NotAnInteger("")},
+                      DeclaredCountCase{"OnlyBlanks", "   ", 2, false, NotAnInteger("   ")},
+                      DeclaredCountCase{"Letters", "abc", 2, false, NotAnInteger("abc")},
+                      DeclaredCountCase{"DigitsThenLetters", "3a", 2, false, NotAnInteger("3a")},
+                      // The header's own record fails on the blanks; the count itself is taken.
+                      DeclaredCountCase{"LeadingBlanksEqual", "  3", 1, false, ""},
+                      DeclaredCountCase{"LeadingBlanksPast32Bits", "  9999999999", 1, true, ""},
+                      DeclaredCountCase{"TrailingBlank", "3 ", 2, false, NotAnInteger("3 ")}),
     [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 }  // namespace

@@ -54,10 +54,11 @@ TEST_F(ErrorsCli, TheLogAndExitStatusStayAsTheyAreBesideTheListing) {
   EXPECT_EQ(listed.out.size(), plain.out.size());
   EXPECT_EQ(listed.err, "");
   const std::string jsonl = ReadAll(out.File("erros.jsonl"));
-  EXPECT_NE(jsonl.find("{\"arquivo\":\"E_EXTRATO_BANCARIO.txt\",\"linha\":2,\"regra\":\"campo\",\"coluna\":11,"
-                       "\"campo\":\"natureza_lancamento\",\"mensagem\":\"Natureza lançamento inválida \","
-                       "\"valor\":\"x\",\"esperado\":null,\"encontrado\":null}\n"),
-            std::string::npos)
+  EXPECT_NE(
+      jsonl.find("{\"arquivo\":\"E_EXTRATO_BANCARIO.txt\",\"linha\":2,\"regra\":\"campo\",\"coluna\":11,"
+                 "\"campo\":\"natureza_lancamento\",\"mensagem\":\"Natureza lançamento inválida \","
+                 "\"valor\":\"x\",\"esperado\":null,\"encontrado\":null}\n"),
+      std::string::npos)
       << jsonl;
   EXPECT_NE(jsonl.find("\"regra\":\"resumo\",\"coluna\":null,\"campo\":null,\"mensagem\":null,\"valor\":null,"
                        "\"esperado\":null,\"encontrado\":null,"
@@ -67,11 +68,12 @@ TEST_F(ErrorsCli, TheLogAndExitStatusStayAsTheyAreBesideTheListing) {
 
 TEST_F(ErrorsCli, CsvWithItsCapAndASingleFile) {
   const std::string csv = out.File("erros.csv");
-  const ProcessResult result = Cli({"check-file", delivery.PathOf(rtE), "--bank", "001", "--errors", csv,
-                                    "--max-errors", "1"});
+  const ProcessResult result =
+      Cli({"check-file", delivery.PathOf(rtE), "--bank", "001", "--errors", csv, "--max-errors", "1"});
   EXPECT_EQ(result.exitCode, 1) << result.err;
   EXPECT_EQ(ReadAll(csv),
-            "\xEF\xBB\xBF" "arquivo;linha;regra;coluna;campo;mensagem;valor;esperado;encontrado\r\n"
+            "\xEF\xBB\xBF"
+            "arquivo;linha;regra;coluna;campo;mensagem;valor;esperado;encontrado\r\n"
             "E_EXTRATO_BANCARIO.txt;;arquivo;;;O arquivo: E_extrato_bancario não teve o nº de linhas "
             "verificado;;;\r\n");
 }
@@ -93,14 +95,17 @@ TEST_P(ErrorsCliUsage, IsWrongUseAndChecksNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Options, ErrorsCliUsage,
-    ::testing::Values(UsageCase{"OtherName", {"--errors", "erros.txt"}, "--errors pede um arquivo .csv, .jsonl ou .xlsx"},
-                      UsageCase{"OtherNameNamed", {"--errors", "erros.ods"},
-                                "--errors pede um arquivo .csv, .jsonl ou .xlsx: erros.ods"},
-                      UsageCase{"CapAlone", {"--max-errors", "5"}, "--max-errors pede --errors"},
-                      UsageCase{"NegativeCap", {"--errors", "e.csv", "--max-errors", "-1"},
-                                "--max-errors pede um número inteiro"},
-                      UsageCase{"WordCap", {"--errors", "e.csv", "--max-errors", "dez"},
-                                "--max-errors pede um número inteiro"}),
+    ::testing::Values(
+        UsageCase{"OtherName", {"--errors", "erros.txt"}, "--errors pede um arquivo .csv, .jsonl ou .xlsx"},
+        UsageCase{"OtherNameNamed",
+                  {"--errors", "erros.ods"},
+                  "--errors pede um arquivo .csv, .jsonl ou .xlsx: erros.ods"},
+        UsageCase{"CapAlone", {"--max-errors", "5"}, "--max-errors pede --errors"},
+        UsageCase{"NegativeCap",
+                  {"--errors", "e.csv", "--max-errors", "-1"},
+                  "--max-errors pede um número inteiro"},
+        UsageCase{
+            "WordCap", {"--errors", "e.csv", "--max-errors", "dez"}, "--max-errors pede um número inteiro"}),
     [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(ErrorsCli, NoListingWhenAnErrorEndsTheCommand) {
@@ -115,11 +120,14 @@ TEST_F(ErrorsCli, NoListingWhenAnErrorEndsTheCommand) {
 // Text after a byte 26: a notice on stderr and a row in the listing, the log unchanged
 // in its lines and the exit status that of the text before it.
 TEST_F(ErrorsCli, TextAfterEndOfTextIsToldAndListed) {
-  delivery.WriteFile(validador::rtA, ReadAll(delivery.PathOf(validador::rtA)) + "\x1A" "lixo\r\n");
+  delivery.WriteFile(validador::rtA, ReadAll(delivery.PathOf(validador::rtA)) +
+                                         "\x1A"
+                                         "lixo\r\n");
   const ProcessResult plain = Cli(CheckArgs());
   const ProcessResult listed = Cli(Plus(CheckArgs(), {"--errors", out.File("erros.csv")}));
   const std::string notice =
-      "Arquivo: A_cadastro_agencia: 6 bytes depois do caractere de fim de texto (Ctrl-Z) não foram verificados";
+      "Arquivo: A_cadastro_agencia: 6 bytes depois do caractere de fim de texto (Ctrl-Z) não foram "
+      "verificados";
   for (const ProcessResult* result : {&plain, &listed}) {
     EXPECT_EQ(result->exitCode, 1);  // the statement file's faults, as before
     EXPECT_EQ(result->err, "validador-cli: aviso: " + notice + "\n");
@@ -166,9 +174,19 @@ TEST_F(ErrorsCli, EveryRowOfALongListingIsWritten) {
 class HostileValues : public ErrorsCli {
  protected:
   HostileValues() {
-    const std::vector<std::string> values = {"=1+1", "+5", "-3", "@SUM(A1)", "=A1;\"x\"",
-                                             "1\x1B[2J", std::string("1\0" "2", 3), "\x7F" "9",
-                                             "1500_x002C_00", "_x005F_x0041_"};
+    const std::vector<std::string> values = {"=1+1",
+                                             "+5",
+                                             "-3",
+                                             "@SUM(A1)",
+                                             "=A1;\"x\"",
+                                             "1\x1B[2J",
+                                             std::string("1\0"
+                                                         "2",
+                                                         3),
+                                             "\x7F"
+                                             "9",
+                                             "1500_x002C_00",
+                                             "_x005F_x0041_"};
     std::vector<std::string> lines;
     for (std::size_t i = 0; i < values.size(); ++i) {
       auto record = ValidRecord(rtE, "001", static_cast<int>(i));

@@ -29,8 +29,8 @@ const std::string kMd5OfAbc = "900150983CD24FB0D6963F7D28E17F72";
 struct HashNameCase {
   const char* name;
   std::string fileName;
-  std::string shown;   // the name as the line gives it
-  bool escaped;        // the line starts with a backslash
+  std::string shown;  // the name as the line gives it
+  bool escaped;       // the line starts with a backslash
 };
 
 std::ostream& operator<<(std::ostream& out, const HashNameCase& c) { return out << c.name; }
@@ -47,17 +47,17 @@ TEST_P(HashName, IsWrittenAsMd5sumWritesIt) {
   EXPECT_EQ(result.out, (c.escaped ? "\\" : "") + kMd5OfAbc + "  " + folder + "/" + c.shown + "\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, HashName,
-    ::testing::Values(HashNameCase{"Plain", "abc.txt", "abc.txt", false},
-                      // A line feed would otherwise forge a second digest line.
-                      HashNameCase{"LineFeed", "a\n" + kMd5OfAbc + "  b.txt", "a\\n" + kMd5OfAbc + "  b.txt", true},
-                      HashNameCase{"CarriageReturn", "a\rb.txt", "a\\rb.txt", true},
-                      HashNameCase{"Backslash", "a\\nb.txt", "a\\\\nb.txt", true},
-                      HashNameCase{"Both", "x\\\n", "x\\\\\\n", true},
-                      // Other controls are the terminal's business, as with md5sum.
-                      HashNameCase{"Tab", "a\tb.txt", "a\tb.txt", false}),
-    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(Names, HashName,
+                         ::testing::Values(HashNameCase{"Plain", "abc.txt", "abc.txt", false},
+                                           // A line feed would otherwise forge a second digest line.
+                                           HashNameCase{"LineFeed", "a\n" + kMd5OfAbc + "  b.txt",
+                                                        "a\\n" + kMd5OfAbc + "  b.txt", true},
+                                           HashNameCase{"CarriageReturn", "a\rb.txt", "a\\rb.txt", true},
+                                           HashNameCase{"Backslash", "a\\nb.txt", "a\\\\nb.txt", true},
+                                           HashNameCase{"Both", "x\\\n", "x\\\\\\n", true},
+                                           // Other controls are the terminal's business, as with md5sum.
+                                           HashNameCase{"Tab", "a\tb.txt", "a\tb.txt", false}),
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 // ---- usage errors quote arguments with their controls escaped ----
 
@@ -81,7 +81,8 @@ TEST_P(UsageEscape, ShowsTheArgumentEscaped) {
 INSTANTIATE_TEST_SUITE_P(
     Arguments, UsageEscape,
     ::testing::Values(
-        UsageEscapeCase{"Algorithm", {"hash", "--hash", "x\x1b[2J", "f"},
+        UsageEscapeCase{"Algorithm",
+                        {"hash", "--hash", "x\x1b[2J", "f"},
                         "validador-cli: algoritmo desconhecido: x\\x1B[2J"},
         UsageEscapeCase{"CheckAlgorithm",
                         {"check", ".", "--case", "1", "--bank", "001", "--hash", "\x1b]0;t\x07"},
@@ -91,7 +92,11 @@ INSTANTIATE_TEST_SUITE_P(
         UsageEscapeCase{"ListingName",
                         {"check", ".", "--case", "1", "--bank", "001", "--errors", "e\x1b[1m.txt"},
                         "validador-cli: --errors pede um arquivo .csv, .jsonl ou .xlsx: e\\x1B[1m.txt"},
-        UsageEscapeCase{"C1Control", {"check", ".", "--case", "1", "--bank", "001", "--max-errors", "\xc2\x9b" "5", "--errors", "e.csv"},
+        UsageEscapeCase{"C1Control",
+                        {"check", ".", "--case", "1", "--bank", "001", "--max-errors",
+                         "\xc2\x9b"
+                         "5",
+                         "--errors", "e.csv"},
                         "validador-cli: --max-errors pede um número inteiro de 0 em diante: \\u009B5"}),
     [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
@@ -138,7 +143,9 @@ std::string RunOnATerminal(const std::vector<std::string>& args) {
 
 TEST(ProgressLine, ShowsTheChosenNameEscaped) {
   testsupport::Delivery delivery;
-  const std::string name = "\x1b[2J" "E_EXTRATO_BANCARIO.txt";
+  const std::string name =
+      "\x1b[2J"
+      "E_EXTRATO_BANCARIO.txt";
   const std::string chosen = delivery.dir.Write(name, testsupport::ReadAll(delivery.PathOf(validador::rtE)));
   const std::string seen = RunOnATerminal({"check-file", chosen, "--bank", delivery.bank});
   EXPECT_NE(seen.find("\r\x1b[K\\x1B[2JE_EXTRATO_BANCARIO.txt 100%"), std::string::npos) << seen;

@@ -43,13 +43,18 @@ constexpr std::array<OptionSpec, 1> kLongOptions = {kVeryLong};
 
 std::vector<std::unique_ptr<Command>> PaintCutAndRest() {
   std::vector<std::unique_ptr<Command>> commands;
-  commands.push_back(std::make_unique<DescribedCommand>(Command::Definition{
-      .name = "pinta", .description = "Pinta.", .options = kPaintOptions, .positionals = {.name = "ARQUIVO"}}));
-  commands.push_back(std::make_unique<DescribedCommand>(Command::Definition{
-      .name = "corta", .description = "Corta.", .options = kCutOptions,
-      .positionals = {.name = "ARQUIVO...", .afterOptions = true}}));
-  commands.push_back(std::make_unique<DescribedCommand>(Command::Definition{
-      .name = "descansa", .description = "Descansa.", .options = {}, .positionals = {}}));
+  commands.push_back(
+      std::make_unique<DescribedCommand>(Command::Definition{.name = "pinta",
+                                                             .description = "Pinta.",
+                                                             .options = kPaintOptions,
+                                                             .positionals = {.name = "ARQUIVO"}}));
+  commands.push_back(std::make_unique<DescribedCommand>(
+      Command::Definition{.name = "corta",
+                          .description = "Corta.",
+                          .options = kCutOptions,
+                          .positionals = {.name = "ARQUIVO...", .afterOptions = true}}));
+  commands.push_back(std::make_unique<DescribedCommand>(
+      Command::Definition{.name = "descansa", .description = "Descansa.", .options = {}, .positionals = {}}));
   return commands;
 }
 
@@ -98,8 +103,8 @@ TEST(CliCommandHelp, AnUnlistedOptionIsParsedButNotShown) {
   constexpr OptionSpec kHidden{"--oculta", "X", "não aparece", false};
   constexpr std::array<OptionSpec, 2> kOptions = {kColour, kHidden};
   std::vector<std::unique_ptr<Command>> commands;
-  commands.push_back(std::make_unique<DescribedCommand>(Command::Definition{
-      .name = "pinta", .description = "Pinta.", .options = kOptions, .positionals = {}}));
+  commands.push_back(std::make_unique<DescribedCommand>(
+      Command::Definition{.name = "pinta", .description = "Pinta.", .options = kOptions, .positionals = {}}));
   EXPECT_EQ(CommandHelp(*commands[0]),
             "Uso: validador-cli pinta [--cor NOME]\nPinta.\n\nOpções:\n  --cor NOME        a cor\n");
   EXPECT_EQ(GlobalHelp(commands, "").find("--oculta"), std::string::npos);
@@ -110,11 +115,11 @@ TEST(CliCommandHelp, AnUnlistedOptionIsParsedButNotShown) {
 // options, then the others in brackets, one inside another's where the table says so, with
 // the value named as the line wants it.
 TEST(CliCommandHelp, UsageLineComesFromTheOptionsTable) {
-  constexpr OptionSpec kOutput{.name = "--saida", .valueName = "ARQ", .description = "a saída",
-                               .synopsisValue = "ARQ.pdf"};
+  constexpr OptionSpec kOutput{
+      .name = "--saida", .valueName = "ARQ", .description = "a saída", .synopsisValue = "ARQ.pdf"};
   constexpr OptionSpec kList{.name = "--lista", .valueName = "ARQ", .description = "a lista"};
-  constexpr OptionSpec kMost{.name = "--max", .valueName = "N", .description = "no máximo",
-                             .insidePrevious = true};
+  constexpr OptionSpec kMost{
+      .name = "--max", .valueName = "N", .description = "no máximo", .insidePrevious = true};
   constexpr OptionSpec kHidden{"--oculta", "X", "não aparece", false};
   constexpr std::array<OptionSpec, 6> kOptions = {kQuiet, Required(kColour), kHidden, kOutput, kList, kMost};
   const DescribedCommand command(Command::Definition{
@@ -125,10 +130,9 @@ TEST(CliCommandHelp, UsageLineComesFromTheOptionsTable) {
 }
 
 TEST(CliCommandHelp, LongOptionKeepsTwoBlanksBeforeItsDescription) {
-  const DescribedCommand command(Command::Definition{
-      .name = "x", .description = "X.", .options = kLongOptions, .positionals = {}});
-  EXPECT_NE(CommandHelp(command).find("\n  --uma-opcao-bem-longa VALOR  longa\n"),
-            std::string::npos);
+  const DescribedCommand command(
+      Command::Definition{.name = "x", .description = "X.", .options = kLongOptions, .positionals = {}});
+  EXPECT_NE(CommandHelp(command).find("\n  --uma-opcao-bem-longa VALOR  longa\n"), std::string::npos);
 }
 
 TEST(CliWrapWords, BreaksBeforeAWordPassingTheWidthAndIndentsTheNextLine) {
@@ -146,9 +150,7 @@ TEST(CliWrapWords, CountsCharactersNotBytes) {
   EXPECT_EQ(WrapWords(lead, passes, 0), lead + "\naçúcar\n");
 }
 
-TEST(CliWrapWords, NoWordsIsTheLeadAlone) {
-  EXPECT_EQ(WrapWords("Uso: x", {}, 2), "Uso: x\n");
-}
+TEST(CliWrapWords, NoWordsIsTheLeadAlone) { EXPECT_EQ(WrapWords("Uso: x", {}, 2), "Uso: x\n"); }
 
 TEST(CliWrapParagraph, BreaksAtBlanksWithoutIndent) {
   const std::string first(kHelpWidth - 4, 'a');

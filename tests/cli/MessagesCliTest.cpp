@@ -60,11 +60,11 @@ INSTANTIATE_TEST_SUITE_P(
         StderrCase{"EmptyCase", {"check", "{dir}", "--case", "", "--bank", "001"}, nullptr, nullptr, 64},
         StderrCase{"EmptyBank", {"check-file", "{dir}/x.txt", "--bank", ""}, nullptr, nullptr, 64},
         StderrCase{"UnknownOption", {"check", "{dir}", "--rapido"}, nullptr, nullptr, 64},
-        StderrCase{"ConversionError", {"check", "{dir}", "--case", "2024.001", "--bank", "001"}, nullptr,
-                   "3a", 2},
+        StderrCase{
+            "ConversionError", {"check", "{dir}", "--case", "2024.001", "--bank", "001"}, nullptr, "3a", 2},
         StderrCase{"HashOfNoName", {"hash", ""}, nullptr, nullptr, 1},
-        StderrCase{"ManifestLineNoDigest", {"verify", "{dir}"}, "isto n\xC3\xA3o \xC3\xA9 um hash\r\n", nullptr,
-                   2},
+        StderrCase{
+            "ManifestLineNoDigest", {"verify", "{dir}"}, "isto n\xC3\xA3o \xC3\xA9 um hash\r\n", nullptr, 2},
         StderrCase{"MissingFolder", {"verify", "{dir}/falta"}, nullptr, nullptr, 64}),
     [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
@@ -84,9 +84,9 @@ TEST_P(ConversionError, NamesTheFileAndTheDeclaredCount) {
   delivery.WriteHeader();
   for (const bool singleFile : {false, true}) {
     const ProcessResult result =
-        singleFile ? Cli({"check-file", delivery.PathOf(validador::rtI), "--bank", delivery.bank})
-                   : Cli({"check", delivery.dir.Path().string(), "--case", delivery.caso, "--bank",
-                          delivery.bank});
+        singleFile
+            ? Cli({"check-file", delivery.PathOf(validador::rtI), "--bank", delivery.bank})
+            : Cli({"check", delivery.dir.Path().string(), "--case", delivery.caso, "--bank", delivery.bank});
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_EQ(result.err, std::string("validador-cli: I_IDENTIFICA_DADOS.txt, quantidade declarada de ") +
                               GetParam().letter + ": '" + GetParam().value +

@@ -18,8 +18,8 @@ using testsupport::ProcessResult;
 using testsupport::RunProcess;
 
 ProcessResult Check(const Delivery& delivery) {
-  return RunProcess(VALIDADOR_CLI_PATH, {"check", delivery.dir.Path().string(), "--case",
-                                         delivery.caso, "--bank", delivery.bank});
+  return RunProcess(VALIDADOR_CLI_PATH, {"check", delivery.dir.Path().string(), "--case", delivery.caso,
+                                         "--bank", delivery.bank});
 }
 
 // The log with the elapsed times masked, which differ from run to run.
@@ -57,13 +57,15 @@ TEST_P(NameClash, LogIsUnchangedAndStderrNamesBoth) {
                             c.checked + "; ignorado: " + c.ignored + "\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Folders, NameClash,
-    ::testing::Values(
-        ClashCase{"ExactNameAndAnother", {"A_CADASTRO_AGENCIAS.txt"}, "A_CADASTRO_AGENCIAS.txt",
-                  "a_cadastro_agencias.TXT"},
-        ClashCase{"TwoOtherNames", {"A_CADASTRO_AGENCIAS.TXT"}, "A_CADASTRO_AGENCIAS.TXT",
-                  "a_cadastro_agencias.txt"}),
-    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(Folders, NameClash,
+                         ::testing::Values(ClashCase{"ExactNameAndAnother",
+                                                     {"A_CADASTRO_AGENCIAS.txt"},
+                                                     "A_CADASTRO_AGENCIAS.txt",
+                                                     "a_cadastro_agencias.TXT"},
+                                           ClashCase{"TwoOtherNames",
+                                                     {"A_CADASTRO_AGENCIAS.TXT"},
+                                                     "A_CADASTRO_AGENCIAS.TXT",
+                                                     "a_cadastro_agencias.txt"}),
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 }  // namespace

@@ -33,8 +33,8 @@ std::string CopyInto(const testsupport::Delivery& delivery, const std::string& f
 TEST(NonAsciiNamesCli, CheckFindsTheDeliveryAndWritesItsManifest) {
   testsupport::Delivery delivery;
   const std::string folder = CopyInto(delivery, "Entrega Łódź ação");
-  const auto result = RunProcess(VALIDADOR_CLI_PATH, {"check", folder, "--case", delivery.caso,
-                                                      "--bank", delivery.bank, "--manifest"});
+  const auto result = RunProcess(
+      VALIDADOR_CLI_PATH, {"check", folder, "--case", delivery.caso, "--bank", delivery.bank, "--manifest"});
   EXPECT_EQ(result.exitCode, 0) << result.err;
   EXPECT_EQ(result.err, "");
   ASSERT_GE(result.out.size(), kClosing.size());

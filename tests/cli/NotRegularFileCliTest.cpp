@@ -32,34 +32,27 @@ constexpr unsigned kTimeoutSeconds = 60;
 enum class Kind { Fifo, Folder, DanglingLink };
 
 enum class Command {
-  CheckWithoutI,      // check: the identification file is the odd one
-  CheckWithoutA,      // check: a data file is the odd one
-  CheckFileA,         // check-file on the odd data file
-  CheckFileI,         // check-file on the odd identification file
+  CheckWithoutI,  // check: the identification file is the odd one
+  CheckWithoutA,  // check: a data file is the odd one
+  CheckFileA,     // check-file on the odd data file
+  CheckFileI,     // check-file on the odd identification file
 };
 
 const char* KindName(Kind kind) {
   switch (kind) {
-    case Kind::Fifo:
-      return "Fifo";
-    case Kind::Folder:
-      return "Folder";
-    case Kind::DanglingLink:
-      return "DanglingLink";
+    case Kind::Fifo: return "Fifo";
+    case Kind::Folder: return "Folder";
+    case Kind::DanglingLink: return "DanglingLink";
   }
   return "";
 }
 
 const char* CommandName(Command command) {
   switch (command) {
-    case Command::CheckWithoutI:
-      return "CheckWithoutI";
-    case Command::CheckWithoutA:
-      return "CheckWithoutA";
-    case Command::CheckFileA:
-      return "CheckFileA";
-    case Command::CheckFileI:
-      return "CheckFileI";
+    case Command::CheckWithoutI: return "CheckWithoutI";
+    case Command::CheckWithoutA: return "CheckWithoutA";
+    case Command::CheckFileA: return "CheckFileA";
+    case Command::CheckFileI: return "CheckFileI";
   }
   return "";
 }
@@ -72,15 +65,9 @@ RecordTypeIndex OddType(Command command) {
 void ReplaceByKind(const std::string& path, Kind kind) {
   std::filesystem::remove(path);
   switch (kind) {
-    case Kind::Fifo:
-      ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
-      break;
-    case Kind::Folder:
-      std::filesystem::create_directory(path);
-      break;
-    case Kind::DanglingLink:
-      std::filesystem::create_symlink(path + ".gone", path);
-      break;
+    case Kind::Fifo: ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); break;
+    case Kind::Folder: std::filesystem::create_directory(path); break;
+    case Kind::DanglingLink: std::filesystem::create_symlink(path + ".gone", path); break;
   }
 }
 
@@ -132,24 +119,22 @@ TEST_P(NotRegularFile, IsReportedAsNotThereWithoutWaiting) {
     const auto at = std::find(lines.begin(), lines.end(), missing[0]);
     ASSERT_NE(at, lines.end()) << result.out;
     EXPECT_EQ(*(at + 1), "");
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                            [](const std::string& line) {
-                              return line.starts_with("Carga efetuada com sucesso: ");
-                            }),
+    EXPECT_EQ(std::count_if(
+                  lines.begin(), lines.end(),
+                  [](const std::string& line) { return line.starts_with("Carga efetuada com sucesso: "); }),
               7);
   } else {
     EXPECT_EQ(lines, (std::vector<std::string>{missing[0], missing[1], kClosing}));
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    KindsAndCommands, NotRegularFile,
-    ::testing::Combine(::testing::Values(Kind::Fifo, Kind::Folder, Kind::DanglingLink),
-                       ::testing::Values(Command::CheckWithoutI, Command::CheckWithoutA,
-                                         Command::CheckFileA, Command::CheckFileI)),
-    [](const auto& paramInfo) {
-      return std::string(KindName(std::get<0>(paramInfo.param))) + "_" +
-             CommandName(std::get<1>(paramInfo.param));
-    });
+INSTANTIATE_TEST_SUITE_P(KindsAndCommands, NotRegularFile,
+                         ::testing::Combine(::testing::Values(Kind::Fifo, Kind::Folder, Kind::DanglingLink),
+                                            ::testing::Values(Command::CheckWithoutI, Command::CheckWithoutA,
+                                                              Command::CheckFileA, Command::CheckFileI)),
+                         [](const auto& paramInfo) {
+                           return std::string(KindName(std::get<0>(paramInfo.param))) + "_" +
+                                  CommandName(std::get<1>(paramInfo.param));
+                         });
 
 }  // namespace

@@ -22,15 +22,13 @@ using validador::cli::ParsedArgs;
 using validador::cli::PositionalSpec;
 using validador::cli::UsageError;
 
-constexpr std::array<OptionSpec, 3> kOptions = {
-    OptionSpec{"--case", "TEXTO", "n.º do caso"},
-    OptionSpec{"--bank", "TEXTO", "n.º do banco"},
-    OptionSpec{"--styled", "", "estilos"}};
+constexpr std::array<OptionSpec, 3> kOptions = {OptionSpec{"--case", "TEXTO", "n.º do caso"},
+                                                OptionSpec{"--bank", "TEXTO", "n.º do banco"},
+                                                OptionSpec{"--styled", "", "estilos"}};
 
 constexpr PositionalSpec kOneFolder{.required = 1, .maximum = 1, .missingMessage = "falta a PASTA"};
 constexpr PositionalSpec kNoArgument{.required = 0, .maximum = 0, .missingMessage = {}};
-constexpr PositionalSpec kFiles{.required = 1, .maximum = kAnyNumber,
-                                .missingMessage = "falta o arquivo"};
+constexpr PositionalSpec kFiles{.required = 1, .maximum = kAnyNumber, .missingMessage = "falta o arquivo"};
 
 struct ParseCase {
   const char* name;
@@ -68,32 +66,44 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"ValueAfterEquals", {"--case=v", "p"}, "", {{"--case", "v"}}, {}, {"p"}},
         ParseCase{"EmptyValueAfterEquals", {"--bank=", "p"}, "", {{"--bank", ""}}, {}, {"p"}},
         ParseCase{"ValueKeepsLaterEquals", {"--case=a=b", "p"}, "", {{"--case", "a=b"}}, {}, {"p"}},
-        ParseCase{"DashLeadingValueIsTakenAsIs", {"--case", "--bank", "p"}, "",
-                  {{"--case", "--bank"}}, {}, {"p"}},
+        ParseCase{
+            "DashLeadingValueIsTakenAsIs", {"--case", "--bank", "p"}, "", {{"--case", "--bank"}}, {}, {"p"}},
         ParseCase{"LastValueWins", {"--case=1", "p", "--case", "2"}, "", {{"--case", "2"}}, {}, {"p"}},
-        ParseCase{"BothOptionsAndFlag", {"--styled", "p", "--bank", "001", "--case", "7"}, "",
-                  {{"--bank", "001"}, {"--case", "7"}}, {"--styled"}, {"p"}},
+        ParseCase{"BothOptionsAndFlag",
+                  {"--styled", "p", "--bank", "001", "--case", "7"},
+                  "",
+                  {{"--bank", "001"}, {"--case", "7"}},
+                  {"--styled"},
+                  {"p"}},
         ParseCase{"MissingValue", {"p", "--case"}, "falta o valor de --case"},
         ParseCase{"UnknownOption", {"p", "--fast"}, "opção desconhecida: --fast"},
         ParseCase{"UnknownOptionWithValue", {"p", "--fast=1"}, "opção desconhecida: --fast=1"},
         ParseCase{"UnknownShortOption", {"-x", "p"}, "opção desconhecida: -x"},
         ParseCase{"ExtraPositional", {"p", "q"}, "argumento a mais: q"},
-        ParseCase{"PositionalWhereNoneIsTaken", {"x"}, "argumento inesperado: x", {}, {}, {}, false,
-                  kNoArgument},
+        ParseCase{
+            "PositionalWhereNoneIsTaken", {"x"}, "argumento inesperado: x", {}, {}, {}, false, kNoArgument},
         ParseCase{"MissingPositional", {"--case", "1"}, "falta a PASTA"},
-        ParseCase{"DoubleDashThenDashLeadingFile", {"--case", "1", "--", "-arquivo.txt"}, "",
-                  {{"--case", "1"}}, {}, {"-arquivo.txt"}},
-        ParseCase{"DoubleDashMakesOptionsPositional", {"--", "--styled", "--case"},
-                  "argumento a mais: --case"},
+        ParseCase{"DoubleDashThenDashLeadingFile",
+                  {"--case", "1", "--", "-arquivo.txt"},
+                  "",
+                  {{"--case", "1"}},
+                  {},
+                  {"-arquivo.txt"}},
+        ParseCase{
+            "DoubleDashMakesOptionsPositional", {"--", "--styled", "--case"}, "argumento a mais: --case"},
         ParseCase{"SecondDoubleDashIsAPositional", {"--", "--"}, "", {}, {}, {"--"}},
-        ParseCase{"LoneDashAndEmptyArePositionals", {"-", ""}, "", {}, {}, {"-", ""}, false,
+        ParseCase{"LoneDashAndEmptyArePositionals", {"-", ""}, "", {}, {}, {"-", ""}, false, kFiles},
+        ParseCase{"ManyPositionalsKeepTheirOrder",
+                  {"b", "--styled", "a", "c"},
+                  "",
+                  {},
+                  {"--styled"},
+                  {"b", "a", "c"},
+                  false,
                   kFiles},
-        ParseCase{"ManyPositionalsKeepTheirOrder", {"b", "--styled", "a", "c"}, "", {},
-                  {"--styled"}, {"b", "a", "c"}, false, kFiles},
         ParseCase{"FlagGivenAValue", {"p", "--styled=sim"}, "a opção --styled não aceita valor"},
         ParseCase{"FlagGivenAnEmptyValue", {"p", "--styled="}, "a opção --styled não aceita valor"},
-        ParseCase{"FlagDoesNotTakeTheNextArgument", {"--styled", "sim", "p"},
-                  "argumento a mais: p"},
+        ParseCase{"FlagDoesNotTakeTheNextArgument", {"--styled", "sim", "p"}, "argumento a mais: p"},
         ParseCase{"HelpWithoutThePositional", {"--help"}, "", {}, {}, {}, true},
         ParseCase{"ShortHelp", {"p", "-h"}, "", {}, {}, {"p"}, true},
         ParseCase{"HelpGivenAValue", {"--help=1"}, "a opção --help não aceita valor"},

@@ -38,8 +38,7 @@ bool EndsWith(const std::string& text, const std::string& end) {
 class OutputFaults : public ::testing::Test {
  protected:
   std::vector<std::string> CheckArgs() const {
-    return {"check",      delivery.dir.Path().string(), "--case", delivery.caso, "--bank",
-            delivery.bank};
+    return {"check", delivery.dir.Path().string(), "--case", delivery.caso, "--bank", delivery.bank};
   }
   std::string Manifest() const { return delivery.dir.File("HASHV.txt"); }
 
@@ -54,8 +53,8 @@ class OutputFaults : public ::testing::Test {
 // must not be killed for it), and the file that was there stays as it was.
 struct SizeLimitCase {
   const char* name;
-  std::uint64_t limit;        // bytes: the eight-line md5 manifest takes 272, the report far more
-  const char* failingFile;    // "manifest" or "report"
+  std::uint64_t limit;      // bytes: the eight-line md5 manifest takes 272, the report far more
+  const char* failingFile;  // "manifest" or "report"
 };
 
 std::ostream& operator<<(std::ostream& out, const SizeLimitCase& c) { return out << c.name; }
@@ -72,8 +71,8 @@ TEST_P(FileSizeLimit, OldFileStaysWholeAndNoTemporaryFileRemains) {
   auto args = CheckArgs();
   args.insert(args.end(), {"--report", report});
 
-  const ProcessResult result = Cli(args, {.stdinText = {}, .fileSizeLimit = c.limit,
-                                          .stdoutTo = StdoutTo::Captured});
+  const ProcessResult result =
+      Cli(args, {.stdinText = {}, .fileSizeLimit = c.limit, .stdoutTo = StdoutTo::Captured});
 
   const bool manifestFails = std::string(c.failingFile) == "manifest";
   EXPECT_EQ(result.exitCode, 2) << result.err;
@@ -102,8 +101,8 @@ TEST_F(OutputFaults, ManifestPastTheSizeLimitEndsWithTwoAndKeepsTheOldOne) {
   const std::vector<std::string> namesBefore = NamesIn(delivery.dir.Path());
   auto args = CheckArgs();
   args.push_back("--manifest");
-  const ProcessResult result = Cli(args, {.stdinText = {}, .fileSizeLimit = 100,
-                                          .stdoutTo = StdoutTo::Captured});
+  const ProcessResult result =
+      Cli(args, {.stdinText = {}, .fileSizeLimit = 100, .stdoutTo = StdoutTo::Captured});
   EXPECT_EQ(result.exitCode, 2);
   EXPECT_TRUE(EndsWith(result.out, kClosing)) << result.out;
   EXPECT_EQ(result.err, "validador-cli: " + Manifest() + ": I/O error 27.\n");
@@ -178,11 +177,11 @@ TEST_P(ListingFault, NamesTheListingAndLeavesNothing) {
   const std::string listing = out.Write(c.listing, "old");
   auto args = CheckArgs();
   args.insert(args.end(), {"--errors", listing, "--max-errors", "0", "--manifest"});
-  const ProcessResult result = Cli(args, {.stdinText = {}, .fileSizeLimit = c.limit,
-                                          .stdoutTo = StdoutTo::Captured});
+  const ProcessResult result =
+      Cli(args, {.stdinText = {}, .fileSizeLimit = c.limit, .stdoutTo = StdoutTo::Captured});
   std::string message = std::string("validador-cli: ") + c.message + "\n";
-  for (const auto& [mark, value] : {std::pair<std::string, std::string>{"{listing}", listing},
-                                    {"{folder}", out.Path().string()}}) {
+  for (const auto& [mark, value] :
+       {std::pair<std::string, std::string>{"{listing}", listing}, {"{folder}", out.Path().string()}}) {
     if (const auto at = message.find(mark); at != std::string::npos) message.replace(at, mark.size(), value);
   }
   EXPECT_EQ(result.exitCode, c.exitCode);
@@ -197,8 +196,10 @@ INSTANTIATE_TEST_SUITE_P(
     Listings, ListingFault,
     ::testing::Values(
         ListingFaultCase{"CsvWorkFilesFillTheDisk", "erros.csv", 1 << 20, 2, "{listing}: I/O error 27."},
-        ListingFaultCase{"JsonLinesWorkFilesFillTheDisk", "erros.jsonl", 1 << 20, 2, "{listing}: I/O error 27."},
-        ListingFaultCase{"WorkbookWorkFilesFillTheDisk", "erros.xlsx", 1 << 20, 2, "{listing}: I/O error 27."},
+        ListingFaultCase{"JsonLinesWorkFilesFillTheDisk", "erros.jsonl", 1 << 20, 2,
+                         "{listing}: I/O error 27."},
+        ListingFaultCase{"WorkbookWorkFilesFillTheDisk", "erros.xlsx", 1 << 20, 2,
+                         "{listing}: I/O error 27."},
         ListingFaultCase{"WorkbookSheetFillsTheDisk", "erros.xlsx", 5 << 20, 2, "{listing}: I/O error 27."},
         ListingFaultCase{"FolderWithoutRoomBeforeTheCheck", "erros.xlsx", 64 << 10, 64,
                          "--errors: não é possível gravar na pasta {folder}: I/O error 27."}),
@@ -231,7 +232,7 @@ struct StdoutCase {
   std::vector<std::string> args;  // "{folder}" and "{file}" stand for the delivery's
   StdoutTo stdoutTo;
   const char* reason;
-  bool withManifest = false;      // the folder has its HASHV.txt (for verify)
+  bool withManifest = false;  // the folder has its HASHV.txt (for verify)
 };
 
 std::ostream& operator<<(std::ostream& out, const StdoutCase& c) { return out << c.name; }
@@ -241,8 +242,10 @@ class StdoutFault : public OutputFaults, public ::testing::WithParamInterface<St
 TEST_P(StdoutFault, IsAnErrorEndingTheCommand) {
   const StdoutCase& c = GetParam();
   if (c.withManifest) {
-    ASSERT_EQ(Cli({"check", delivery.dir.Path().string(), "--case", delivery.caso, "--bank",
-                   delivery.bank, "--manifest"}).exitCode, 0);
+    ASSERT_EQ(Cli({"check", delivery.dir.Path().string(), "--case", delivery.caso, "--bank", delivery.bank,
+                   "--manifest"})
+                  .exitCode,
+              0);
   }
   const std::string manifestBefore = c.withManifest ? ReadAll(Manifest()) : std::string();
   std::vector<std::string> args;
@@ -251,8 +254,7 @@ TEST_P(StdoutFault, IsAnErrorEndingTheCommand) {
                    : arg == "{file}" ? delivery.PathOf(validador::rtA)
                                      : arg);
   }
-  const ProcessResult result = Cli(args, {.stdinText = {}, .fileSizeLimit = {},
-                                          .stdoutTo = c.stdoutTo});
+  const ProcessResult result = Cli(args, {.stdinText = {}, .fileSizeLimit = {}, .stdoutTo = c.stdoutTo});
   EXPECT_EQ(result.exitCode, 2);
   EXPECT_EQ(result.err, std::string("validador-cli: saída padrão: ") + c.reason + ".\n");
   if (c.withManifest) {
@@ -271,24 +273,26 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         StdoutCase{"CheckToFullDisk",
                    {"check", "{folder}", "--case", "2024.001", "--bank", "001", "--manifest"},
-                   StdoutTo::DevFull, kDiskFull},
+                   StdoutTo::DevFull,
+                   kDiskFull},
         StdoutCase{"CheckToClosedPipe",
                    {"check", "{folder}", "--case", "2024.001", "--bank", "001", "--manifest"},
-                   StdoutTo::ClosedPipe, kBrokenPipe},
-        StdoutCase{"CheckFileToFullDisk", {"check-file", "{file}", "--bank", "001"},
-                   StdoutTo::DevFull, kDiskFull},
+                   StdoutTo::ClosedPipe,
+                   kBrokenPipe},
+        StdoutCase{
+            "CheckFileToFullDisk", {"check-file", "{file}", "--bank", "001"}, StdoutTo::DevFull, kDiskFull},
         StdoutCase{"HashToFullDisk", {"hash", "{file}"}, StdoutTo::DevFull, kDiskFull},
         StdoutCase{"HashToClosedPipe", {"hash", "{file}"}, StdoutTo::ClosedPipe, kBrokenPipe},
         StdoutCase{"VersionToFullDisk", {"version"}, StdoutTo::DevFull, kDiskFull},
         StdoutCase{"HelpToClosedPipe", {"--help"}, StdoutTo::ClosedPipe, kBrokenPipe},
         StdoutCase{"SelftestToFullDisk", {"selftest"}, StdoutTo::DevFull, kDiskFull},
         StdoutCase{"VerifyToFullDisk", {"verify", "{folder}"}, StdoutTo::DevFull, kDiskFull, true},
-        StdoutCase{"VerifyToClosedPipe", {"verify", "{folder}"}, StdoutTo::ClosedPipe, kBrokenPipe,
-                   true},
+        StdoutCase{"VerifyToClosedPipe", {"verify", "{folder}"}, StdoutTo::ClosedPipe, kBrokenPipe, true},
         StdoutCase{"VerifyWithStdoutClosed", {"verify", "{folder}"}, StdoutTo::Closed, kNoOutput, true},
         StdoutCase{"CheckWithStdoutClosed",
                    {"check", "{folder}", "--case", "2024.001", "--bank", "001"},
-                   StdoutTo::Closed, kNoOutput}),
+                   StdoutTo::Closed,
+                   kNoOutput}),
     [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 }  // namespace

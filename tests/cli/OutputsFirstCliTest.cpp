@@ -35,7 +35,8 @@ TEST_P(OutputsFirst, AreRefusedBeforeTheCheck) {
   const std::string file = other.Write("arquivo", "x");
   std::vector<std::string> args = {"check", folder, "--case", delivery.caso, "--bank", delivery.bank};
   for (std::string arg : GetParam().extra) {
-    for (const auto& [mark, value] : {std::pair<std::string, std::string>{"{file}", file}, {"{dir}", folder}}) {
+    for (const auto& [mark, value] :
+         {std::pair<std::string, std::string>{"{file}", file}, {"{dir}", folder}}) {
       if (const auto at = arg.find(mark); at != std::string::npos) arg.replace(at, mark.size(), value);
     }
     args.push_back(arg);
@@ -52,25 +53,31 @@ INSTANTIATE_TEST_SUITE_P(
     Outputs, OutputsFirst,
     ::testing::Values(
 #ifndef _WIN32
-        OutputCase{"ListingInAMissingFolder", {"--manifest", "--errors", "/nao/existe/erros.csv"},
+        OutputCase{"ListingInAMissingFolder",
+                   {"--manifest", "--errors", "/nao/existe/erros.csv"},
                    "--errors: não é possível gravar na pasta /nao/existe: File not found."},
 #else
         // Windows names the folder with its own separators and its own error for it.
-        OutputCase{"ListingInAMissingFolder", {"--manifest", "--errors", "/nao/existe/erros.csv"},
+        OutputCase{"ListingInAMissingFolder",
+                   {"--manifest", "--errors", "/nao/existe/erros.csv"},
                    "--errors: não é possível gravar na pasta "},
 #endif
-        OutputCase{"ListingUnderAFile", {"--manifest", "--errors", "{file}/erros.csv"},
+        OutputCase{"ListingUnderAFile",
+                   {"--manifest", "--errors", "{file}/erros.csv"},
                    "--errors: não é possível gravar na pasta "},
 #ifdef VALIDADOR_HAS_REPORT
-        OutputCase{"ReportInAMissingFolder", {"--report", "/nao/existe/r.pdf"},
+        OutputCase{"ReportInAMissingFolder",
+                   {"--report", "/nao/existe/r.pdf"},
                    "--report: não é possível gravar na pasta /nao/existe: File not found."},
 #endif
 #ifndef _WIN32
         // Not even root may create a file in /proc.
-        OutputCase{"ListingInAFolderThatTakesNoFile", {"--manifest", "--errors", "/proc/erros.jsonl"},
+        OutputCase{"ListingInAFolderThatTakesNoFile",
+                   {"--manifest", "--errors", "/proc/erros.jsonl"},
                    "--errors: não é possível gravar na pasta /proc: "},
 #endif
-        OutputCase{"ListingInAMissingSubfolder", {"--errors", "{dir}/../nao/e.csv", "--manifest"},
+        OutputCase{"ListingInAMissingSubfolder",
+                   {"--errors", "{dir}/../nao/e.csv", "--manifest"},
                    "--errors: não é possível gravar na pasta "}),
     [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 

@@ -62,7 +62,8 @@ TEST_P(OverInput, IsAWrongUseFoundBeforeTheCheck) {
   delivery.dir.Write("HASHV.txt", "OLD\r\n");
   std::vector<std::string> args;
   if (c.chosenFile != nullptr) {
-    const std::string chosen = *c.chosenFile == '\0' ? delivery.PathOf(validador::rtE) : delivery.dir.File(c.chosenFile);
+    const std::string chosen =
+        *c.chosenFile == '\0' ? delivery.PathOf(validador::rtE) : delivery.dir.File(c.chosenFile);
     if (!fs::exists(chosen)) fs::rename(delivery.PathOf(validador::rtE), chosen);
     args = {"check-file", chosen, "--bank", delivery.bank};
   } else {
@@ -94,48 +95,55 @@ INSTANTIATE_TEST_SUITE_P(
     Outputs, OverInput,
     ::testing::Values(
         // The reproducer: a chosen file whose name ends like a listing, named again.
-        OverInputCase{"ListingIsTheChosenFile", "E_EXTRATO_BANCARIO.txt.csv",
-                      [](const Delivery& d, const TempDir&) {
-                        return std::vector<std::string>{"--errors", d.dir.File("E_EXTRATO_BANCARIO.txt.csv")};
-                      },
-                      kListingOverInput,
-                      [](const Delivery& d, const TempDir&) { return d.dir.File("E_EXTRATO_BANCARIO.txt.csv"); }},
-        OverInputCase{"ListingIsALinkToAStandardFile", nullptr,
-                      [](const Delivery& d, const TempDir& o) {
-                        return std::vector<std::string>{"--errors", Link(o, "erros.csv", d.PathOf(validador::rtB))};
-                      },
-                      kListingOverInput, [](const Delivery&, const TempDir& o) { return o.File("erros.csv"); }},
+        OverInputCase{
+            "ListingIsTheChosenFile", "E_EXTRATO_BANCARIO.txt.csv",
+            [](const Delivery& d, const TempDir&) {
+              return std::vector<std::string>{"--errors", d.dir.File("E_EXTRATO_BANCARIO.txt.csv")};
+            },
+            kListingOverInput,
+            [](const Delivery& d, const TempDir&) { return d.dir.File("E_EXTRATO_BANCARIO.txt.csv"); }},
+        OverInputCase{
+            "ListingIsALinkToAStandardFile", nullptr,
+            [](const Delivery& d, const TempDir& o) {
+              return std::vector<std::string>{"--errors", Link(o, "erros.csv", d.PathOf(validador::rtB))};
+            },
+            kListingOverInput, [](const Delivery&, const TempDir& o) { return o.File("erros.csv"); }},
         OverInputCase{"ListingIsAHardLinkToAStandardFile", nullptr,
                       [](const Delivery& d, const TempDir& o) {
                         fs::create_hard_link(d.PathOf(validador::rtT), o.File("erros.jsonl"));
                         return std::vector<std::string>{"--errors", o.File("erros.jsonl")};
                       },
-                      kListingOverInput, [](const Delivery&, const TempDir& o) { return o.File("erros.jsonl"); }},
-        OverInputCase{"ListingIsALinkToTheManifest", nullptr,
-                      [](const Delivery& d, const TempDir& o) {
-                        return std::vector<std::string>{"--errors", Link(o, "e.xlsx", d.dir.File("HASHV.txt"))};
-                      },
-                      kListingOverInput, [](const Delivery&, const TempDir& o) { return o.File("e.xlsx"); }},
+                      kListingOverInput,
+                      [](const Delivery&, const TempDir& o) { return o.File("erros.jsonl"); }},
+        OverInputCase{
+            "ListingIsALinkToTheManifest", nullptr,
+            [](const Delivery& d, const TempDir& o) {
+              return std::vector<std::string>{"--errors", Link(o, "e.xlsx", d.dir.File("HASHV.txt"))};
+            },
+            kListingOverInput, [](const Delivery&, const TempDir& o) { return o.File("e.xlsx"); }},
         OverInputCase{"ListingIsALinkToAStandardFileInOtherLetterCase", nullptr,
                       [](const Delivery& d, const TempDir& o) {
                         const std::string renamed = d.dir.File("c_cadastro_contas.TXT");
                         fs::rename(d.PathOf(validador::rtC), renamed);
                         return std::vector<std::string>{"--errors", Link(o, "erros.csv", renamed)};
                       },
-                      kListingOverInput, [](const Delivery&, const TempDir& o) { return o.File("erros.csv"); }},
+                      kListingOverInput,
+                      [](const Delivery&, const TempDir& o) { return o.File("erros.csv"); }},
         OverInputCase{"ManifestIsALinkToTheChosenFile", "",
                       [](const Delivery& d, const TempDir& o) {
                         Link(o, "HASHV.txt", d.PathOf(validador::rtE));
                         return std::vector<std::string>{"--folder", o.Path().string(), "--manifest"};
                       },
-                      kManifestOverInput, [](const Delivery&, const TempDir& o) { return o.File("HASHV.txt"); }},
+                      kManifestOverInput,
+                      [](const Delivery&, const TempDir& o) { return o.File("HASHV.txt"); }},
         OverInputCase{"ManifestIsAHardLinkToAStandardFile", nullptr,
                       [](const Delivery& d, const TempDir&) {
                         fs::remove(d.dir.File("HASHV.txt"));
                         fs::create_hard_link(d.PathOf(validador::rtA), d.dir.File("HASHV.txt"));
                         return std::vector<std::string>{"--manifest", "--force"};
                       },
-                      kManifestOverInput, [](const Delivery& d, const TempDir&) { return d.dir.File("HASHV.txt"); }},
+                      kManifestOverInput,
+                      [](const Delivery& d, const TempDir&) { return d.dir.File("HASHV.txt"); }},
         OverInputCase{"ListingIsAFolder", nullptr,
                       [](const Delivery&, const TempDir& o) {
                         fs::create_directory(o.File("x.csv"));
@@ -171,8 +179,8 @@ TEST(OverInputWorkbook, ACaseNumberLongerThanACellIsRefusedBeforeTheCheck) {
   Delivery delivery;
   TempDir other;
   const std::string longCase(40000, '7');
-  const std::vector<std::string> args = {"check", delivery.dir.Path().string(), "--case", longCase,
-                                         "--bank", delivery.bank, "--errors"};
+  const std::vector<std::string> args = {
+      "check", delivery.dir.Path().string(), "--case", longCase, "--bank", delivery.bank, "--errors"};
   std::vector<std::string> workbook = args;
   workbook.push_back(other.File("e.xlsx"));
   const ProcessResult refused = RunProcess(VALIDADOR_CLI_PATH, workbook);
@@ -180,7 +188,8 @@ TEST(OverInputWorkbook, ACaseNumberLongerThanACellIsRefusedBeforeTheCheck) {
   EXPECT_EQ(refused.exitCode, 64);
   EXPECT_EQ(refused.out, "");
   EXPECT_EQ(refused.err.substr(0, refused.err.find('\n')),
-            "validador-cli: --errors: o n.º do caso tem mais de 32767 caracteres, o máximo de uma célula da planilha");
+            "validador-cli: --errors: o n.º do caso tem mais de 32767 caracteres, o máximo de uma célula da "
+            "planilha");
   std::vector<std::string> csv = args;
   csv.push_back(other.File("e.csv"));
   const ProcessResult listed = RunProcess(VALIDADOR_CLI_PATH, csv);

@@ -20,17 +20,15 @@ using testsupport::LinesOf;
 using testsupport::ProcessResult;
 using testsupport::RunProcess;
 
-const std::vector<std::string> kEveryCommand = {"check", "check-file", "hash", "verify",
-                                                "selftest", "version"};
+const std::vector<std::string> kEveryCommand = {"check",  "check-file", "hash",
+                                                "verify", "selftest",   "version"};
 
-ProcessResult Cli(const std::vector<std::string>& args) {
-  return RunProcess(VALIDADOR_CLI_PATH, args);
-}
+ProcessResult Cli(const std::vector<std::string>& args) { return RunProcess(VALIDADOR_CLI_PATH, args); }
 
 // Characters in UTF-8 text.
 std::size_t Columns(const std::string& text) {
-  return static_cast<std::size_t>(std::count_if(
-      text.begin(), text.end(), [](char byte) { return (byte & 0xC0) != 0x80; }));
+  return static_cast<std::size_t>(
+      std::count_if(text.begin(), text.end(), [](char byte) { return (byte & 0xC0) != 0x80; }));
 }
 
 // The "Comandos:" section of the global help: each command's name and the
@@ -90,8 +88,7 @@ TEST(CliGlobalHelp, EndsWithTheOptionsTheAlgorithmsAndTheExitStatuses) {
 TEST(CliCommandHelp, VerifyTellsHowItFindsTheAlgorithm) {
   const auto result = Cli({"verify", "--help"});
   EXPECT_EQ(result.exitCode, 0);
-  EXPECT_NE(result.out.find("algoritmo (padrão: o que dá a 1.ª linha do HASHV.txt)\n"),
-            std::string::npos)
+  EXPECT_NE(result.out.find("algoritmo (padrão: o que dá a 1.ª linha do HASHV.txt)\n"), std::string::npos)
       << result.out;
   EXPECT_EQ(result.out.find("padrão md5"), std::string::npos) << result.out;
 }
@@ -103,9 +100,9 @@ TEST(CliCommandHelp, ReportIsOfferedOnlyWhereTheBuildWritesIt) {
 #else
   constexpr bool kHasReport = false;
 #endif
-  for (const std::vector<std::string>& args : {std::vector<std::string>{"check", "--help"},
-                                               std::vector<std::string>{"check-file", "--help"},
-                                               std::vector<std::string>{"--help"}}) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"check", "--help"}, std::vector<std::string>{"check-file", "--help"},
+        std::vector<std::string>{"--help"}}) {
     const auto result = Cli(args);
     EXPECT_EQ(result.out.find("--report") != std::string::npos, kHasReport) << result.out;
     EXPECT_NE(result.out.find("--errors"), std::string::npos);
@@ -132,8 +129,7 @@ TEST(CliVersion, TakesNoArgument) {
 // Changes the working directory for as long as it lives.
 class WorkingDirectory {
  public:
-  explicit WorkingDirectory(const std::filesystem::path& dir)
-      : previous_(std::filesystem::current_path()) {
+  explicit WorkingDirectory(const std::filesystem::path& dir) : previous_(std::filesystem::current_path()) {
     std::filesystem::current_path(dir);
   }
   ~WorkingDirectory() { std::filesystem::current_path(previous_); }
@@ -179,18 +175,18 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         UsageCase{"NoCommand", {}, "falta o comando"},
         UsageCase{"OptionInsteadOfCommand", {"--fast"}, "comando desconhecido: --fast"},
-        UsageCase{"CheckFlagGivenAValue", {"check", ".", "--styled=sim"},
-                  "a opção --styled não aceita valor"},
-        UsageCase{"CheckFileFlagGivenAValue", {"check-file", "x.txt", "--manifest=1"},
+        UsageCase{
+            "CheckFlagGivenAValue", {"check", ".", "--styled=sim"}, "a opção --styled não aceita valor"},
+        UsageCase{"CheckFileFlagGivenAValue",
+                  {"check-file", "x.txt", "--manifest=1"},
                   "a opção --manifest não aceita valor"},
         UsageCase{"HashHelpGivenAValue", {"hash", "--help=1"}, "a opção --help não aceita valor"},
-        UsageCase{"CheckFileDoubleDashEndsOptions", {"check-file", "--", "-x.txt", "--bank"},
+        UsageCase{"CheckFileDoubleDashEndsOptions",
+                  {"check-file", "--", "-x.txt", "--bank"},
                   "argumento a mais: --bank"},
-        UsageCase{"CheckFileMissingValue", {"check-file", "x.txt", "--folder"},
-                  "falta o valor de --folder"},
+        UsageCase{"CheckFileMissingValue", {"check-file", "x.txt", "--folder"}, "falta o valor de --folder"},
         UsageCase{"SelftestUnknownOption", {"selftest", "--fast"}, "opção desconhecida: --fast"},
-        UsageCase{"SelftestArgumentAfterHelp", {"selftest", "--help", "x"},
-                  "argumento inesperado: x"}),
+        UsageCase{"SelftestArgumentAfterHelp", {"selftest", "--help", "x"}, "argumento inesperado: x"}),
     [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 }  // namespace

@@ -33,7 +33,18 @@ std::string Masked(const std::string& log) {
   return std::regex_replace(log, elapsed, "Ok - hh:nn:ss,");
 }
 
-enum class Damage { None, Missing, Empty, CountOff, HugeCount, ZeroCount, ExtraField, WrongBank, WrongLetter, Count };
+enum class Damage {
+  None,
+  Missing,
+  Empty,
+  CountOff,
+  HugeCount,
+  ZeroCount,
+  ExtraField,
+  WrongBank,
+  WrongLetter,
+  Count
+};
 
 // The lines of a data file of `lineCount` valid records with at most one damaged line.
 std::vector<std::string> LinesOf(RecordTypeIndex type, int lineCount, Damage damage, std::mt19937& random) {
@@ -57,23 +68,14 @@ void Damaged(Delivery& delivery, std::mt19937& random) {
     delivery.WriteLines(type, LinesOf(type, lineCount, damage, random));
     const auto slot = static_cast<std::size_t>(type);
     switch (damage) {
-      case Damage::Missing:
-        delivery.Remove(type);
-        break;
-      case Damage::Empty:
-        delivery.WriteFile(type, "");
-        break;
-      case Damage::CountOff:
-        delivery.counts[slot] = std::to_string(lineCount + 1);
-        break;
+      case Damage::Missing: delivery.Remove(type); break;
+      case Damage::Empty: delivery.WriteFile(type, ""); break;
+      case Damage::CountOff: delivery.counts[slot] = std::to_string(lineCount + 1); break;
       case Damage::HugeCount:
         delivery.counts[slot] = std::to_string((std::int64_t{1} << 31) + lineCount);
         break;
-      case Damage::ZeroCount:
-        delivery.counts[slot] = "0";
-        break;
-      default:
-        break;
+      case Damage::ZeroCount: delivery.counts[slot] = "0"; break;
+      default: break;
     }
   }
   // Now and then the header itself stops the log early.
@@ -89,8 +91,8 @@ struct CheckRun {
 CheckRun CheckWith(const Delivery& delivery, const std::string& caso, std::vector<std::string> more) {
   const std::filesystem::path manifest = delivery.dir.Path() / "HASHV.txt";
   std::filesystem::remove(manifest);
-  std::vector<std::string> args = {"check", delivery.dir.Path().string(), "--case", caso,
-                                   "--bank", delivery.bank, "--manifest"};
+  std::vector<std::string> args = {
+      "check", delivery.dir.Path().string(), "--case", caso, "--bank", delivery.bank, "--manifest"};
   args.insert(args.end(), more.begin(), more.end());
   CheckRun run{Cli(args), {}};
   if (std::filesystem::exists(manifest)) run.manifest = ReadAll(manifest.string());
@@ -98,7 +100,8 @@ CheckRun CheckWith(const Delivery& delivery, const std::string& caso, std::vecto
 }
 
 unsigned Seed() {
-  if (const char* given = std::getenv("VALIDADOR_TEST_SEED")) return static_cast<unsigned>(std::strtoul(given, nullptr, 10));
+  if (const char* given = std::getenv("VALIDADOR_TEST_SEED"))
+    return static_cast<unsigned>(std::strtoul(given, nullptr, 10));
   return std::random_device{}();
 }
 
@@ -114,7 +117,8 @@ TEST(RandomDeliveries, TheListingChangesNothingElse) {
     Damaged(delivery, random);
     const CheckRun plain = CheckWith(delivery, typedCase, {});
     const std::string listing = out.File("erros-" + std::to_string(k) + (k % 2 == 0 ? ".csv" : ".jsonl"));
-    const CheckRun listed = CheckWith(delivery, typedCase, {"--errors", listing, "--max-errors", std::to_string(k % 3)});
+    const CheckRun listed =
+        CheckWith(delivery, typedCase, {"--errors", listing, "--max-errors", std::to_string(k % 3)});
     EXPECT_EQ(listed.result.exitCode, plain.result.exitCode);
     EXPECT_EQ(Masked(listed.result.out), Masked(plain.result.out));
     EXPECT_EQ(listed.result.err, plain.result.err);

@@ -20,9 +20,7 @@ using testsupport::ReadAll;
 using testsupport::RunProcess;
 using testsupport::TempDir;
 
-ProcessResult Cli(const std::vector<std::string>& args) {
-  return RunProcess(VALIDADOR_CLI_PATH, args);
-}
+ProcessResult Cli(const std::vector<std::string>& args) { return RunProcess(VALIDADOR_CLI_PATH, args); }
 
 // Regular files that even the superuser cannot read: the open is refused, or the read fails.
 struct UnreadableCase {
@@ -33,9 +31,9 @@ struct UnreadableCase {
 
 std::ostream& operator<<(std::ostream& out, const UnreadableCase& c) { return out << c.name; }
 
-const auto kUnreadable = ::testing::Values(
-    UnreadableCase{"OpenRefused", "/proc/sys/vm/drop_caches", "File access denied"},
-    UnreadableCase{"ReadFails", "/proc/self/mem", "I/O error 5"});
+const auto kUnreadable =
+    ::testing::Values(UnreadableCase{"OpenRefused", "/proc/sys/vm/drop_caches", "File access denied"},
+                      UnreadableCase{"ReadFails", "/proc/self/mem", "I/O error 5"});
 
 void SkipWithoutTarget(const UnreadableCase& c) {
   if (!std::filesystem::is_regular_file(c.target)) GTEST_SKIP() << c.target << " is not here";
@@ -66,8 +64,8 @@ TEST_P(UnreadableFile, CheckEndsWithoutWritingTheManifest) {
   std::filesystem::remove(fileA);
   std::filesystem::create_symlink(GetParam().target, fileA);
   const std::string oldManifest = delivery.dir.Write("HASHV.txt", "OLD\r\n");
-  const ProcessResult result = Cli({"check", delivery.dir.Path().string(), "--case", delivery.caso,
-                                    "--bank", delivery.bank, "--manifest"});
+  const ProcessResult result = Cli({"check", delivery.dir.Path().string(), "--case", delivery.caso, "--bank",
+                                    delivery.bank, "--manifest"});
   EXPECT_EQ(result.exitCode, 2);
   EXPECT_EQ(result.err, "validador-cli: " + fileA + ": " + GetParam().reason + ".\n");
   EXPECT_EQ(ReadAll(oldManifest), "OLD\r\n");
@@ -108,7 +106,8 @@ INSTANTIATE_TEST_SUITE_P(
                       HashPathCase{"Folder", "pasta", "File access denied (é uma pasta)"},
                       HashPathCase{"Fifo", "fifo", "File access denied (não é um arquivo comum)"},
                       HashPathCase{"LinkLoop", "laco", "I/O error 40 (links em ciclo)"},
-                      HashPathCase{"NameTooLong", "n-----------------------------------------------------"
+                      HashPathCase{"NameTooLong",
+                                   "n-----------------------------------------------------"
                                    "-----------------------------------------------------------"
                                    "-----------------------------------------------------------"
                                    "-----------------------------------------------------------"
@@ -139,7 +138,9 @@ std::ostream& operator<<(std::ostream& out, const UnreachableFolderCase& c) { re
 
 class UnreachableFolder : public ::testing::TestWithParam<UnreachableFolderCase> {
  protected:
-  void TearDown() override { std::filesystem::permissions(delivery.dir.Path(), std::filesystem::perms::owner_all); }
+  void TearDown() override {
+    std::filesystem::permissions(delivery.dir.Path(), std::filesystem::perms::owner_all);
+  }
 
   // Runs the command line, as the unprivileged user "nobody" through setpriv when the
   // tests run as the superuser.
@@ -155,7 +156,8 @@ class UnreachableFolder : public ::testing::TestWithParam<UnreachableFolderCase>
 TEST_P(UnreachableFolder, IsTheErrorNamingTheFolder) {
   const UnreachableFolderCase& c = GetParam();
   if (c.unprivileged && ::geteuid() == 0 && !std::filesystem::exists("/usr/bin/setpriv")) {
-    GTEST_SKIP() << "running as the superuser, who searches any folder, and no setpriv to run as another user";
+    GTEST_SKIP()
+        << "running as the superuser, who searches any folder, and no setpriv to run as another user";
   }
   const std::string folder = c.folderOf(delivery);
   std::vector<std::string> args;
@@ -213,27 +215,34 @@ TEST_P(ErrorLineEscapes, ControlsInTheFileNameAreEscaped) {
   TempDir dir;
   const ProcessResult result = Cli({"hash", dir.File(GetParam().fileName)});
   EXPECT_EQ(result.exitCode, 1);
-  EXPECT_EQ(result.err,
-            "validador-cli: " + dir.File(GetParam().shownName) + ": File not found.\n");
+  EXPECT_EQ(result.err, "validador-cli: " + dir.File(GetParam().shownName) + ": File not found.\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, ErrorLineEscapes,
-    ::testing::Values(EscapeCase{"Control", "a\x01" "b.txt", "a\\x01b.txt"},
-                      EscapeCase{"LineBreakAndTab", "a\nb\tc\r", "a\\nb\\tc\\r"},
-                      EscapeCase{"EscapeAndDelete", "\x1B[31m\x7F", "\\x1B[31m\\x7F"},
-                      EscapeCase{"C1Control", "a\xC2\x9B" "b", "a\\u009Bb"},
-                      EscapeCase{"NotUtf8", "caf\xE9", "caf\\xE9"},
-                      EscapeCase{"Accents", "ação.txt", "ação.txt"}),
-    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(Names, ErrorLineEscapes,
+                         ::testing::Values(EscapeCase{"Control",
+                                                      "a\x01"
+                                                      "b.txt",
+                                                      "a\\x01b.txt"},
+                                           EscapeCase{"LineBreakAndTab", "a\nb\tc\r", "a\\nb\\tc\\r"},
+                                           EscapeCase{"EscapeAndDelete", "\x1B[31m\x7F", "\\x1B[31m\\x7F"},
+                                           EscapeCase{"C1Control",
+                                                      "a\xC2\x9B"
+                                                      "b",
+                                                      "a\\u009Bb"},
+                                           EscapeCase{"NotUtf8", "caf\xE9", "caf\\xE9"},
+                                           EscapeCase{"Accents", "ação.txt", "ação.txt"}),
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 // A declared count holding a NUL: the whole message is shown, the NUL escaped.
 TEST(ErrorLine, NulInTheMessageIsEscapedNotCut) {
   Delivery delivery;
-  delivery.counts[validador::rtA] = std::string("1\0" "2", 3);
+  delivery.counts[validador::rtA] = std::string(
+      "1\0"
+      "2",
+      3);
   delivery.WriteHeader();
-  const ProcessResult result = Cli({"check", delivery.dir.Path().string(), "--case",
-                                    delivery.caso, "--bank", delivery.bank});
+  const ProcessResult result =
+      Cli({"check", delivery.dir.Path().string(), "--case", delivery.caso, "--bank", delivery.bank});
   EXPECT_EQ(result.exitCode, 2);
   EXPECT_EQ(result.err,
             "validador-cli: I_IDENTIFICA_DADOS.txt, quantidade declarada de A: '1\\02' is not a valid "

@@ -29,9 +29,9 @@ std::string PdfText(const std::string& pdf) {
 TEST(ReportCli, CheckWritesTheManifestAndTheReport) {
   Delivery delivery;
   const std::string pdf = delivery.dir.File("resultado.pdf");
-  const auto result = RunProcess(VALIDADOR_CLI_PATH,
-                                 {"check", delivery.dir.Path().string(), "--case", delivery.caso,
-                                  "--bank", delivery.bank, "--hash", "sha512", "--report", pdf});
+  const auto result =
+      RunProcess(VALIDADOR_CLI_PATH, {"check", delivery.dir.Path().string(), "--case", delivery.caso,
+                                      "--bank", delivery.bank, "--hash", "sha512", "--report", pdf});
   ASSERT_EQ(result.exitCode, 0) << result.err;
   EXPECT_EQ(result.err, "");
   const std::string manifest = delivery.dir.File("HASHV.txt");
@@ -56,9 +56,9 @@ TEST(ReportCli, CheckWritesTheManifestAndTheReport) {
 // A report whose folder cannot take it is refused before anything is checked or written.
 TEST(ReportCli, ReportIntoAFolderThatIsNotThereIsRefusedFirst) {
   Delivery delivery;
-  const auto result = RunProcess(
-      VALIDADOR_CLI_PATH, {"check", delivery.dir.Path().string(), "--case", delivery.caso, "--bank",
-                           delivery.bank, "--report", delivery.dir.File("nao-existe/r.pdf")});
+  const auto result = RunProcess(VALIDADOR_CLI_PATH,
+                                 {"check", delivery.dir.Path().string(), "--case", delivery.caso, "--bank",
+                                  delivery.bank, "--report", delivery.dir.File("nao-existe/r.pdf")});
   EXPECT_EQ(result.exitCode, 64);
   EXPECT_NE(result.err.find("validador-cli: --report: "), std::string::npos) << result.err;
   EXPECT_NE(result.err.find("nao-existe"), std::string::npos) << result.err;
@@ -73,10 +73,10 @@ TEST(ReportCli, WritesTheReportWithADisplayPlatformNamedAndNoDisplay) {
   std::filesystem::copy(std::filesystem::path(VALIDADOR_SOURCE_DIR) / "examples/entrega-valida",
                         folder.Path());
   const std::string pdf = folder.File("resultado.pdf");
-  const auto result = RunProcess(
-      "/usr/bin/env", {"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM=xcb",
-                       VALIDADOR_CLI_PATH, "check", folder.Path().string(), "--case",
-                       "2024.0042-7", "--bank", "987", "--report", pdf});
+  const auto result =
+      RunProcess("/usr/bin/env", {"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM=xcb",
+                                  VALIDADOR_CLI_PATH, "check", folder.Path().string(), "--case",
+                                  "2024.0042-7", "--bank", "987", "--report", pdf});
   EXPECT_EQ(result.exitCode, 0) << result.err;
   EXPECT_EQ(result.err, "");
   EXPECT_TRUE(std::filesystem::exists(folder.File("HASHV.txt")));
@@ -100,16 +100,17 @@ TEST_P(ReportCliWithoutQt, ReportIsAUsageErrorBeforeAnyCheck) {
   const NoReportCase& c = GetParam();
   Delivery delivery;
   const std::string pdf = delivery.dir.File("resultado.pdf");
-  std::vector<std::string> args = {c.singleFile ? "check-file" : "check",
-                                   c.singleFile ? delivery.PathOf(validador::rtI)
-                                                : delivery.dir.Path().string()};
+  std::vector<std::string> args = {
+      c.singleFile ? "check-file" : "check",
+      c.singleFile ? delivery.PathOf(validador::rtI) : delivery.dir.Path().string()};
   args.insert(args.end(), c.options.begin(), c.options.end());
   args.insert(args.end(), {"--report", pdf});
   const auto result = RunProcess(VALIDADOR_CLI_PATH, args);
   EXPECT_EQ(result.exitCode, 64);
   EXPECT_EQ(result.out, "");
-  EXPECT_TRUE(Contains(result.err, "validador-cli: --report indisponível: o programa foi "
-                                   "compilado sem o relatório (sem o Qt)\n"))
+  EXPECT_TRUE(Contains(result.err,
+                       "validador-cli: --report indisponível: o programa foi "
+                       "compilado sem o relatório (sem o Qt)\n"))
       << result.err;
   EXPECT_FALSE(std::filesystem::exists(delivery.dir.File("HASHV.txt")));
   EXPECT_FALSE(std::filesystem::exists(pdf));
@@ -118,8 +119,8 @@ TEST_P(ReportCliWithoutQt, ReportIsAUsageErrorBeforeAnyCheck) {
 INSTANTIATE_TEST_SUITE_P(
     Commands, ReportCliWithoutQt,
     ::testing::Values(NoReportCase{"Check", false, {"--case", "2024.001", "--bank", "001"}},
-                      NoReportCase{"CheckWithManifest", false,
-                                   {"--case", "2024.001", "--bank", "001", "--manifest"}},
+                      NoReportCase{
+                          "CheckWithManifest", false, {"--case", "2024.001", "--bank", "001", "--manifest"}},
                       NoReportCase{"CheckFile", true, {"--bank", "001"}}),
     [](const ::testing::TestParamInfo<NoReportCase>& paramInfo) { return paramInfo.param.name; });
 

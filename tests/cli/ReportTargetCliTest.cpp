@@ -27,8 +27,7 @@ namespace fs = std::filesystem;
 std::vector<std::pair<std::string, std::string>> Contents(const fs::path& folder) {
   std::vector<std::pair<std::string, std::string>> files;
   for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-    if (entry.is_regular_file())
-      files.emplace_back(entry.path().string(), ReadAll(entry.path().string()));
+    if (entry.is_regular_file()) files.emplace_back(entry.path().string(), ReadAll(entry.path().string()));
   }
   std::sort(files.begin(), files.end());
   return files;
@@ -60,16 +59,13 @@ TEST_P(ReportTarget, IsRefusedBeforeAnythingIsWritten) {
   if (c.singleFile) {
     args = {"check-file", delivery.PathOf(validador::rtA), "--bank", delivery.bank};
   } else {
-    args = {"check",      delivery.dir.Path().string(), "--case", delivery.caso, "--bank",
-            delivery.bank};
+    args = {"check", delivery.dir.Path().string(), "--case", delivery.caso, "--bank", delivery.bank};
   }
   args.insert(args.end(), {"--report", report});
   const ProcessResult result = RunProcess(VALIDADOR_CLI_PATH, args);
   EXPECT_EQ(result.exitCode, 64);
   EXPECT_EQ(result.out, "");
-  EXPECT_NE(result.err.find("validador-cli: " + c.problem + report + "\n"),
-            std::string::npos)
-      << result.err;
+  EXPECT_NE(result.err.find("validador-cli: " + c.problem + report + "\n"), std::string::npos) << result.err;
   EXPECT_EQ(Contents(delivery.dir.Path()), before);
   EXPECT_EQ(Contents(other.Path()), otherBefore);
 }
@@ -77,22 +73,17 @@ TEST_P(ReportTarget, IsRefusedBeforeAnythingIsWritten) {
 const std::string kDeliveryFile = "o relatório não pode substituir um arquivo da entrega: ";
 const std::string kNotAFile = "--report não é um arquivo comum: ";
 
-std::string InFolder(const Delivery& delivery, const std::string& name) {
-  return delivery.dir.File(name);
-}
+std::string InFolder(const Delivery& delivery, const std::string& name) { return delivery.dir.File(name); }
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, ReportTarget,
     ::testing::Values(
         TargetCase{"Manifest", false,
-                   [](const Delivery& d, const TempDir&) { return InFolder(d, "HASHV.txt"); },
-                   kDeliveryFile},
+                   [](const Delivery& d, const TempDir&) { return InFolder(d, "HASHV.txt"); }, kDeliveryFile},
         TargetCase{"ManifestInOtherCase", false,
-                   [](const Delivery& d, const TempDir&) { return InFolder(d, "hashv.TXT"); },
-                   kDeliveryFile},
+                   [](const Delivery& d, const TempDir&) { return InFolder(d, "hashv.TXT"); }, kDeliveryFile},
         TargetCase{"StandardFile", false,
-                   [](const Delivery& d, const TempDir&) { return d.PathOf(validador::rtY); },
-                   kDeliveryFile},
+                   [](const Delivery& d, const TempDir&) { return d.PathOf(validador::rtY); }, kDeliveryFile},
         TargetCase{"StandardNameNotThere", false,
                    [](const Delivery& d, const TempDir&) {
                      fs::remove(d.PathOf(validador::rtC));
@@ -105,11 +96,10 @@ INSTANTIATE_TEST_SUITE_P(
                      return d.dir.Path().string() + "/sub/..//./I_IDENTIFICA_DADOS.txt";
                    },
                    kDeliveryFile},
-        TargetCase{"RelativePath", false,
-                   [](const Delivery& d, const TempDir&) {
-                     return fs::relative(d.PathOf(validador::rtE)).string();
-                   },
-                   kDeliveryFile},
+        TargetCase{
+            "RelativePath", false,
+            [](const Delivery& d, const TempDir&) { return fs::relative(d.PathOf(validador::rtE)).string(); },
+            kDeliveryFile},
         TargetCase{"LinkToAStandardFile", false,
                    [](const Delivery& d, const TempDir& other) {
                      const std::string link = other.File("relatorio.pdf");
@@ -132,14 +122,11 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    kDeliveryFile},
         TargetCase{"ChosenFile", true,
-                   [](const Delivery& d, const TempDir&) { return d.PathOf(validador::rtA); },
-                   kDeliveryFile},
+                   [](const Delivery& d, const TempDir&) { return d.PathOf(validador::rtA); }, kDeliveryFile},
         TargetCase{"ManifestOfChosenFile", true,
-                   [](const Delivery& d, const TempDir&) { return InFolder(d, "HASHV.txt"); },
-                   kDeliveryFile},
+                   [](const Delivery& d, const TempDir&) { return InFolder(d, "HASHV.txt"); }, kDeliveryFile},
         TargetCase{"Folder", false,
-                   [](const Delivery&, const TempDir& other) { return other.Path().string(); },
-                   kNotAFile}),
+                   [](const Delivery&, const TempDir& other) { return other.Path().string(); }, kNotAFile}),
     [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 // The file chosen for check-file, wherever it lies and whatever its name around the
@@ -150,9 +137,9 @@ TEST(ReportTargetChosenFile, ChosenFileOutsideTheFolderIsRefused) {
   const std::string chosen = other.File("copia_A_CADASTRO_AGENCIAS.txt");
   fs::copy_file(delivery.PathOf(validador::rtA), chosen);
   const std::string before = ReadAll(chosen);
-  const ProcessResult result = RunProcess(
-      VALIDADOR_CLI_PATH, {"check-file", chosen, "--bank", delivery.bank, "--folder",
-                           delivery.dir.Path().string(), "--report", chosen});
+  const ProcessResult result =
+      RunProcess(VALIDADOR_CLI_PATH, {"check-file", chosen, "--bank", delivery.bank, "--folder",
+                                      delivery.dir.Path().string(), "--report", chosen});
   EXPECT_EQ(result.exitCode, 64);
   EXPECT_NE(result.err.find(kDeliveryFile + chosen), std::string::npos) << result.err;
   EXPECT_EQ(ReadAll(chosen), before);
@@ -163,9 +150,9 @@ TEST(ReportTargetElsewhere, StandardNameInAnotherFolderIsWritten) {
   Delivery delivery;
   TempDir other;
   const std::string report = other.File("HASHV.txt");
-  const ProcessResult result = RunProcess(
-      VALIDADOR_CLI_PATH, {"check", delivery.dir.Path().string(), "--case", delivery.caso,
-                           "--bank", delivery.bank, "--report", report});
+  const ProcessResult result =
+      RunProcess(VALIDADOR_CLI_PATH, {"check", delivery.dir.Path().string(), "--case", delivery.caso,
+                                      "--bank", delivery.bank, "--report", report});
   EXPECT_EQ(result.exitCode, 0) << result.err;
   EXPECT_EQ(ReadAll(report).substr(0, 5), "%PDF-");
 }
@@ -177,9 +164,9 @@ TEST(ReportTargetLink, ReplacesTheFileTheLinkPointsTo) {
   const std::string real = other.Write("real.pdf", "old");
   const std::string link = other.File("link.pdf");
   fs::create_symlink(real, link);
-  const ProcessResult result = RunProcess(
-      VALIDADOR_CLI_PATH, {"check", delivery.dir.Path().string(), "--case", delivery.caso,
-                           "--bank", delivery.bank, "--report", link});
+  const ProcessResult result =
+      RunProcess(VALIDADOR_CLI_PATH, {"check", delivery.dir.Path().string(), "--case", delivery.caso,
+                                      "--bank", delivery.bank, "--report", link});
   EXPECT_EQ(result.exitCode, 0) << result.err;
   EXPECT_TRUE(fs::is_symlink(link));
   EXPECT_EQ(ReadAll(real).substr(0, 5), "%PDF-");
@@ -203,14 +190,14 @@ TEST_P(SameOutputFile, IsAWrongUse) {
   const std::string report = other.Write("saida.csv", "old");
   const std::string errors = GetParam().errorsPath(other, report);
   const bool reportThere = fs::exists(report);
-  const ProcessResult result = RunProcess(
-      VALIDADOR_CLI_PATH, {"check", delivery.dir.Path().string(), "--case", delivery.caso,
-                           "--bank", delivery.bank, "--report", report, "--errors", errors});
+  const ProcessResult result =
+      RunProcess(VALIDADOR_CLI_PATH, {"check", delivery.dir.Path().string(), "--case", delivery.caso,
+                                      "--bank", delivery.bank, "--report", report, "--errors", errors});
   EXPECT_EQ(result.exitCode, 64);
   EXPECT_EQ(result.out, "");
-  EXPECT_NE(result.err.find("validador-cli: --report e --errors não podem ser o mesmo arquivo: " +
-                            errors + "\n"),
-            std::string::npos)
+  EXPECT_NE(
+      result.err.find("validador-cli: --report e --errors não podem ser o mesmo arquivo: " + errors + "\n"),
+      std::string::npos)
       << result.err;
   if (reportThere) {
     EXPECT_EQ(ReadAll(report), "old");
@@ -220,32 +207,34 @@ TEST_P(SameOutputFile, IsAWrongUse) {
   EXPECT_FALSE(fs::exists(delivery.dir.File("HASHV.txt")));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Paths, SameOutputFile,
-    ::testing::Values(
-        SameOutputCase{"SamePath", [](const TempDir&, const std::string& r) { return r; }},
-        SameOutputCase{"NotNormalised",
-                       [](const TempDir& o, const std::string&) {
-                         fs::create_directory(o.File("sub"));
-                         return o.Path().string() + "/sub/..//./saida.csv";
-                       }},
-        SameOutputCase{"RelativePath",
-                       [](const TempDir&, const std::string& r) { return fs::relative(r).string(); }},
-        SameOutputCase{"Link",
-                       [](const TempDir& o, const std::string& r) {
-                         fs::create_symlink(r, o.File("link.csv"));
-                         return o.File("link.csv");
-                       }},
-        SameOutputCase{"HardLink",
-                       [](const TempDir& o, const std::string& r) {
-                         fs::create_hard_link(r, o.File("outro.csv"));
-                         return o.File("outro.csv");
-                       }},
-        SameOutputCase{"NotThereYet", [](const TempDir& o, const std::string&) {
-                         fs::remove(o.File("saida.csv"));
-                         return o.File("saida.csv");
-                       }}),
-    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(Paths, SameOutputFile,
+                         ::testing::Values(SameOutputCase{"SamePath", [](const TempDir&,
+                                                                         const std::string& r) { return r; }},
+                                           SameOutputCase{"NotNormalised",
+                                                          [](const TempDir& o, const std::string&) {
+                                                            fs::create_directory(o.File("sub"));
+                                                            return o.Path().string() + "/sub/..//./saida.csv";
+                                                          }},
+                                           SameOutputCase{"RelativePath",
+                                                          [](const TempDir&, const std::string& r) {
+                                                            return fs::relative(r).string();
+                                                          }},
+                                           SameOutputCase{"Link",
+                                                          [](const TempDir& o, const std::string& r) {
+                                                            fs::create_symlink(r, o.File("link.csv"));
+                                                            return o.File("link.csv");
+                                                          }},
+                                           SameOutputCase{"HardLink",
+                                                          [](const TempDir& o, const std::string& r) {
+                                                            fs::create_hard_link(r, o.File("outro.csv"));
+                                                            return o.File("outro.csv");
+                                                          }},
+                                           SameOutputCase{"NotThereYet",
+                                                          [](const TempDir& o, const std::string&) {
+                                                            fs::remove(o.File("saida.csv"));
+                                                            return o.File("saida.csv");
+                                                          }}),
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 #endif
 

@@ -24,9 +24,9 @@ using validador::rtY;
 
 const std::string kClosing = "****              Fim da Verificação              ****";
 const std::vector<std::string> kNames = {
-    "I_IDENTIFICA_DADOS.txt",        "A_CADASTRO_AGENCIAS.txt", "B_CADASTRO_DEPOSITANTES_FAVORECIDOS.txt",
-    "C_CADASTRO_CONTAS.txt",         "E_EXTRATO_BANCARIO.txt",  "O_ORIGEM_DESTINO_RECURSOS.txt",
-    "T_CADASTRO_TITULARES.txt",      "Y_OBSERVACOES.txt"};
+    "I_IDENTIFICA_DADOS.txt",   "A_CADASTRO_AGENCIAS.txt", "B_CADASTRO_DEPOSITANTES_FAVORECIDOS.txt",
+    "C_CADASTRO_CONTAS.txt",    "E_EXTRATO_BANCARIO.txt",  "O_ORIGEM_DESTINO_RECURSOS.txt",
+    "T_CADASTRO_TITULARES.txt", "Y_OBSERVACOES.txt"};
 
 ProcessResult Cli(const std::vector<std::string>& args) { return RunProcess(VALIDADOR_CLI_PATH, args); }
 
@@ -40,8 +40,8 @@ const std::string kDigestDiffers = "HASHV.txt não confirmado (difere do hash do
 std::string AllOk(const std::string& algorithm) {
   std::string out;
   for (const std::string& name : kNames) out += "OK " + name + kUnconfirmed + "\n";
-  return out + kNoDigest + "Conferência (" + algorithm + "): 8 OK, 0 ALTERADO, 0 TROCADO, 0 AUSENTE, 0 SEM HASH\n" +
-         kClosing + "\n";
+  return out + kNoDigest + "Conferência (" + algorithm +
+         "): 8 OK, 0 ALTERADO, 0 TROCADO, 0 AUSENTE, 0 SEM HASH\n" + kClosing + "\n";
 }
 
 class VerifyCli : public ::testing::Test {
@@ -52,8 +52,8 @@ class VerifyCli : public ::testing::Test {
   // Checks the delivery and writes its manifest; a missing file makes the check end in 1.
   // `force`: also over a manifest with more lines.
   void Check(const std::string& algorithm, int exitCode = 0, bool force = false) {
-    std::vector<std::string> args = {"check", Folder(), "--case", delivery.caso, "--bank", delivery.bank,
-                                     "--hash", algorithm, "--manifest"};
+    std::vector<std::string> args = {"check",       Folder(), "--case",  delivery.caso, "--bank",
+                                     delivery.bank, "--hash", algorithm, "--manifest"};
     if (force) args.push_back("--force");
     const ProcessResult result = Cli(args);
     ASSERT_EQ(result.exitCode, exitCode) << result.err;
@@ -75,8 +75,8 @@ TEST_P(VerifyEveryAlgorithm, FindsTheAlgorithmByItselfOrTakesItGiven) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Algorithms, VerifyEveryAlgorithm,
-                         ::testing::Values("haval", "md4", "md5", "ripemd128", "ripemd160", "sha1",
-                                           "sha256", "sha384", "sha512", "tiger"));
+                         ::testing::Values("haval", "md4", "md5", "ripemd128", "ripemd160", "sha1", "sha256",
+                                           "sha384", "sha512", "tiger"));
 
 TEST_F(VerifyCli, OneByteChangedIsAltered) {
   Check("sha1");
@@ -109,7 +109,8 @@ TEST_F(VerifyCli, TheManifestAgainstTheReportsDigest) {
   EXPECT_EQ(other.exitCode, 1);
   EXPECT_EQ(other.out.rfind("ALTERADO HASHV.txt\nOK I_IDENTIFICA_DADOS.txt" + kUnconfirmed + "\n", 0), 0u)
       << other.out;
-  EXPECT_NE(other.out.find("\n" + kDigestDiffers + "Conferência (sha512): 8 OK, 1 ALTERADO"), std::string::npos)
+  EXPECT_NE(other.out.find("\n" + kDigestDiffers + "Conferência (sha512): 8 OK, 1 ALTERADO"),
+            std::string::npos)
       << other.out;
 }
 
@@ -136,12 +137,15 @@ INSTANTIATE_TEST_SUITE_P(
         BadManifestCase{"BlanksAround", " D41D8CD98F00B204E9800998ECF8427E\r\n", 2,
                         "HASHV.txt, linha 1: não é um hash"},
         BadManifestCase{"OddLength", "D41D8CD98F00B204E9800998ECF8427\r\n", 2, "linha 1: não é um hash"},
-        BadManifestCase{"NotHexadecimal", "D41D8CD98F00B204E9800998ECF8427E\r\nG41D8CD98F00B204E9800998ECF8427E\r\n",
-                        2, "linha 2: não é um hash"},
-        BadManifestCase{"EmptyLine", "D41D8CD98F00B204E9800998ECF8427E\r\n\r\nD41D8CD98F00B204E9800998ECF8427E\r\n",
-                        2, "linha 2: não é um hash"},
-        BadManifestCase{"TwoLengths", "D41D8CD98F00B204E9800998ECF8427E\r\nDA39A3EE5E6B4B0D3255BFEF95601890AFD80709\r\n",
-                        2, "HASHV.txt, linha 2: hash de 40 caracteres, a linha 1 tem 32"}),
+        BadManifestCase{"NotHexadecimal",
+                        "D41D8CD98F00B204E9800998ECF8427E\r\nG41D8CD98F00B204E9800998ECF8427E\r\n", 2,
+                        "linha 2: não é um hash"},
+        BadManifestCase{"EmptyLine",
+                        "D41D8CD98F00B204E9800998ECF8427E\r\n\r\nD41D8CD98F00B204E9800998ECF8427E\r\n", 2,
+                        "linha 2: não é um hash"},
+        BadManifestCase{"TwoLengths",
+                        "D41D8CD98F00B204E9800998ECF8427E\r\nDA39A3EE5E6B4B0D3255BFEF95601890AFD80709\r\n", 2,
+                        "HASHV.txt, linha 2: hash de 40 caracteres, a linha 1 tem 32"}),
     [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(VerifyCli, WrongUse) {
@@ -192,7 +196,8 @@ class VerifyScenario : public VerifyCli, public ::testing::WithParamInterface<Sc
     std::string manifest;
     for (std::size_t i = 0; i < kNames.size(); ++i) {
       if (letters.find(kNames[i][0]) == std::string::npos) continue;
-      const ProcessResult hash = Cli({"hash", "--hash", "md5", delivery.PathOf(validador::kProcessingOrder[i])});
+      const ProcessResult hash =
+          Cli({"hash", "--hash", "md5", delivery.PathOf(validador::kProcessingOrder[i])});
       manifest += hash.out.substr(0, 32) + "\r\n";
     }
     delivery.dir.Write("HASHV.txt", manifest);
@@ -242,80 +247,154 @@ std::vector<std::string> OkBut(const std::vector<std::pair<std::size_t, std::str
 INSTANTIATE_TEST_SUITE_P(
     Deliveries, VerifyScenario,
     ::testing::Values(
-        Scenario{"FirstRemoved", "IABCEOTY", [](Delivery& d) { d.Remove(rtI); }, {}, 1,
-                 OkBut({{0, "AUSENTE I_IDENTIFICA_DADOS.txt"}}, "7 OK, 0 ALTERADO, 0 TROCADO, 1 AUSENTE, 0 SEM HASH"),
+        Scenario{"FirstRemoved",
+                 "IABCEOTY",
+                 [](Delivery& d) { d.Remove(rtI); },
+                 {},
+                 1,
+                 OkBut({{0, "AUSENTE I_IDENTIFICA_DADOS.txt"}},
+                       "7 OK, 0 ALTERADO, 0 TROCADO, 1 AUSENTE, 0 SEM HASH"),
                  ""},
-        Scenario{"MiddleRemoved", "IABCEOTY", [](Delivery& d) { d.Remove(rtC); }, {}, 1,
-                 OkBut({{3, "AUSENTE C_CADASTRO_CONTAS.txt"}}, "7 OK, 0 ALTERADO, 0 TROCADO, 1 AUSENTE, 0 SEM HASH"),
+        Scenario{"MiddleRemoved",
+                 "IABCEOTY",
+                 [](Delivery& d) { d.Remove(rtC); },
+                 {},
+                 1,
+                 OkBut({{3, "AUSENTE C_CADASTRO_CONTAS.txt"}},
+                       "7 OK, 0 ALTERADO, 0 TROCADO, 1 AUSENTE, 0 SEM HASH"),
                  ""},
-        Scenario{"LastRemoved", "IABCEOTY", [](Delivery& d) { d.Remove(rtY); }, {}, 1,
-                 OkBut({{7, "AUSENTE Y_OBSERVACOES.txt"}}, "7 OK, 0 ALTERADO, 0 TROCADO, 1 AUSENTE, 0 SEM HASH"),
-                 ""},
-        Scenario{"ChangedAndRemoved", "IABCEOTY",
+        Scenario{
+            "LastRemoved",
+            "IABCEOTY",
+            [](Delivery& d) { d.Remove(rtY); },
+            {},
+            1,
+            OkBut({{7, "AUSENTE Y_OBSERVACOES.txt"}}, "7 OK, 0 ALTERADO, 0 TROCADO, 1 AUSENTE, 0 SEM HASH"),
+            ""},
+        Scenario{"ChangedAndRemoved",
+                 "IABCEOTY",
                  [](Delivery& d) {
                    ChangeOneByte(d, rtE);
                    d.Remove(validador::rtT);
                  },
-                 {}, 1,
+                 {},
+                 1,
                  OkBut({{4, "ALTERADO E_EXTRATO_BANCARIO.txt"}, {6, "AUSENTE T_CADASTRO_TITULARES.txt"}},
                        "6 OK, 1 ALTERADO, 0 TROCADO, 1 AUSENTE, 0 SEM HASH"),
                  ""},
-        Scenario{"Swapped", "IABCEOTY", [](Delivery& d) { SwapContents(d, rtA, validador::rtB); }, {}, 1,
-                 OkBut({{1, "TROCADO A_CADASTRO_AGENCIAS.txt (conteúdo de B_CADASTRO_DEPOSITANTES_FAVORECIDOS.txt)"},
-                        {2, "TROCADO B_CADASTRO_DEPOSITANTES_FAVORECIDOS.txt (conteúdo de A_CADASTRO_AGENCIAS.txt)"}},
-                       "6 OK, 0 ALTERADO, 2 TROCADO, 0 AUSENTE, 0 SEM HASH"),
-                 ""},
+        Scenario{
+            "Swapped",
+            "IABCEOTY",
+            [](Delivery& d) { SwapContents(d, rtA, validador::rtB); },
+            {},
+            1,
+            OkBut({{1,
+                    "TROCADO A_CADASTRO_AGENCIAS.txt (conteúdo de B_CADASTRO_DEPOSITANTES_FAVORECIDOS.txt)"},
+                   {2,
+                    "TROCADO B_CADASTRO_DEPOSITANTES_FAVORECIDOS.txt (conteúdo de A_CADASTRO_AGENCIAS.txt)"}},
+                  "6 OK, 0 ALTERADO, 2 TROCADO, 0 AUSENTE, 0 SEM HASH"),
+            ""},
         // Written when C was missing; C is there now.
-        Scenario{"ExtraFile", "IABEOTY", [](Delivery& d) { d.WriteFile(rtC, "C\t001\r\n"); },
-                 {}, 1,
-                 OkBut({{3, "SEM HASH C_CADASTRO_CONTAS.txt"}}, "7 OK, 0 ALTERADO, 0 TROCADO, 0 AUSENTE, 1 SEM HASH"),
+        Scenario{"ExtraFile",
+                 "IABEOTY",
+                 [](Delivery& d) { d.WriteFile(rtC, "C\t001\r\n"); },
+                 {},
+                 1,
+                 OkBut({{3, "SEM HASH C_CADASTRO_CONTAS.txt"}},
+                       "7 OK, 0 ALTERADO, 0 TROCADO, 0 AUSENTE, 1 SEM HASH"),
                  ""},
-        Scenario{"IChangedWithHash", "IABCEOTY", [](Delivery& d) { ChangeOneByte(d, rtI); }, {"--hash", "md5"}, 1,
-                 OkBut({{0, "ALTERADO I_IDENTIFICA_DADOS.txt"}}, "7 OK, 1 ALTERADO, 0 TROCADO, 0 AUSENTE, 0 SEM HASH"),
+        Scenario{"IChangedWithHash",
+                 "IABCEOTY",
+                 [](Delivery& d) { ChangeOneByte(d, rtI); },
+                 {"--hash", "md5"},
+                 1,
+                 OkBut({{0, "ALTERADO I_IDENTIFICA_DADOS.txt"}},
+                       "7 OK, 1 ALTERADO, 0 TROCADO, 0 AUSENTE, 0 SEM HASH"),
                  ""},
-        Scenario{"IChangedAlgorithmFoundFromTheOthers", "IABCEOTY", [](Delivery& d) { ChangeOneByte(d, rtI); }, {}, 1,
-                 OkBut({{0, "ALTERADO I_IDENTIFICA_DADOS.txt"}}, "7 OK, 1 ALTERADO, 0 TROCADO, 0 AUSENTE, 0 SEM HASH"),
+        Scenario{"IChangedAlgorithmFoundFromTheOthers",
+                 "IABCEOTY",
+                 [](Delivery& d) { ChangeOneByte(d, rtI); },
+                 {},
+                 1,
+                 OkBut({{0, "ALTERADO I_IDENTIFICA_DADOS.txt"}},
+                       "7 OK, 1 ALTERADO, 0 TROCADO, 0 AUSENTE, 0 SEM HASH"),
                  ""},
-        Scenario{"IRemovedAndAChangedAlgorithmFoundFromTheOthers", "IABCEOTY",
+        Scenario{"IRemovedAndAChangedAlgorithmFoundFromTheOthers",
+                 "IABCEOTY",
                  [](Delivery& d) {
                    d.Remove(rtI);
                    ChangeOneByte(d, rtA);
                  },
-                 {}, 1,
+                 {},
+                 1,
                  OkBut({{0, "AUSENTE I_IDENTIFICA_DADOS.txt"}, {1, "ALTERADO A_CADASTRO_AGENCIAS.txt"}},
                        "6 OK, 1 ALTERADO, 0 TROCADO, 1 AUSENTE, 0 SEM HASH"),
                  ""},
-        Scenario{"LengthCannotFit", "IABCEOTY", Unchanged, {"--hash", "sha256"}, 64, {},
-                 "validador-cli: o algoritmo sha256 dá hashes de 64 caracteres, e as linhas do HASHV.txt têm 32\n"},
-        Scenario{"TrailingBlankLines", "IABCEOTY", [](Delivery& d) { AppendToManifest(d, "\r\n  \r\n\r\n"); }, {}, 0,
-                 OkBut({}, "8 OK, 0 ALTERADO, 0 TROCADO, 0 AUSENTE, 0 SEM HASH"), ""},
-        Scenario{"WrittenWithSomeFilesMissingThenAnotherRemoved", "IABEOY", [](Delivery& d) { d.Remove(rtA); }, {}, 1,
+        Scenario{"LengthCannotFit",
+                 "IABCEOTY",
+                 Unchanged,
+                 {"--hash", "sha256"},
+                 64,
+                 {},
+                 "validador-cli: o algoritmo sha256 dá hashes de 64 caracteres, e as linhas do HASHV.txt têm "
+                 "32\n"},
+        Scenario{"TrailingBlankLines",
+                 "IABCEOTY",
+                 [](Delivery& d) { AppendToManifest(d, "\r\n  \r\n\r\n"); },
+                 {},
+                 0,
+                 OkBut({}, "8 OK, 0 ALTERADO, 0 TROCADO, 0 AUSENTE, 0 SEM HASH"),
+                 ""},
+        Scenario{"WrittenWithSomeFilesMissingThenAnotherRemoved",
+                 "IABEOY",
+                 [](Delivery& d) { d.Remove(rtA); },
+                 {},
+                 1,
                  OkBut({{1, "AUSENTE A_CADASTRO_AGENCIAS.txt"}, {3, ""}, {6, ""}},
                        "5 OK, 0 ALTERADO, 0 TROCADO, 1 AUSENTE, 0 SEM HASH"),
                  ""},
-        Scenario{"WrittenWithSomeFilesMissing", "IABEOY", Unchanged, {}, 0,
-                 OkBut({{3, ""}, {6, ""}}, "6 OK, 0 ALTERADO, 0 TROCADO, 0 AUSENTE, 0 SEM HASH"), ""},
+        Scenario{"WrittenWithSomeFilesMissing",
+                 "IABEOY",
+                 Unchanged,
+                 {},
+                 0,
+                 OkBut({{3, ""}, {6, ""}}, "6 OK, 0 ALTERADO, 0 TROCADO, 0 AUSENTE, 0 SEM HASH"),
+                 ""},
         // The last line may have been T's or Y's: it is named by its number.
-        Scenario{"WrittenWithSomeFilesMissingThenOneRemoved", "IABEOY", [](Delivery& d) { d.Remove(rtY); }, {}, 1,
+        Scenario{"WrittenWithSomeFilesMissingThenOneRemoved",
+                 "IABEOY",
+                 [](Delivery& d) { d.Remove(rtY); },
+                 {},
+                 1,
                  OkBut({{3, ""}, {6, ""}, {7, "AUSENTE (linha 6 do HASHV.txt)"}},
                        "5 OK, 0 ALTERADO, 0 TROCADO, 1 AUSENTE, 0 SEM HASH"),
                  ""},
-        Scenario{"EverythingChangedNoAlgorithmFits", "IABCEOTY",
-                 [](Delivery& d) {
-                   for (const validador::RecordTypeIndex type : validador::kProcessingOrder) ChangeOneByte(d, type);
-                 },
-                 {}, 1,
-                 {"Algoritmo não identificado: nenhum arquivo confere com o HASHV.txt em md4, md5 ou ripemd128 "
-                  "(hashes de 32 caracteres)",
-                  "ALTERADO I_IDENTIFICA_DADOS.txt", "ALTERADO A_CADASTRO_AGENCIAS.txt",
-                  "ALTERADO B_CADASTRO_DEPOSITANTES_FAVORECIDOS.txt", "ALTERADO C_CADASTRO_CONTAS.txt",
-                  "ALTERADO E_EXTRATO_BANCARIO.txt", "ALTERADO O_ORIGEM_DESTINO_RECURSOS.txt",
-                  "ALTERADO T_CADASTRO_TITULARES.txt", "ALTERADO Y_OBSERVACOES.txt",
-                  kNoDigest +
-                      "Conferência (algoritmo não identificado): 0 OK, 8 ALTERADO, 0 TROCADO, 0 AUSENTE, 0 SEM HASH"},
-                 ""},
-        Scenario{"NothingToVerify", "", [](Delivery& d) { d.dir.Write("HASHV.txt", ""); }, {"--hash", "md5"}, 1,
-                 {"Nada a conferir: o HASHV.txt não tem nenhum hash e a pasta não tem nenhum arquivo da entrega"}, ""}),
+        Scenario{
+            "EverythingChangedNoAlgorithmFits",
+            "IABCEOTY",
+            [](Delivery& d) {
+              for (const validador::RecordTypeIndex type : validador::kProcessingOrder)
+                ChangeOneByte(d, type);
+            },
+            {},
+            1,
+            {"Algoritmo não identificado: nenhum arquivo confere com o HASHV.txt em md4, md5 ou ripemd128 "
+             "(hashes de 32 caracteres)",
+             "ALTERADO I_IDENTIFICA_DADOS.txt", "ALTERADO A_CADASTRO_AGENCIAS.txt",
+             "ALTERADO B_CADASTRO_DEPOSITANTES_FAVORECIDOS.txt", "ALTERADO C_CADASTRO_CONTAS.txt",
+             "ALTERADO E_EXTRATO_BANCARIO.txt", "ALTERADO O_ORIGEM_DESTINO_RECURSOS.txt",
+             "ALTERADO T_CADASTRO_TITULARES.txt", "ALTERADO Y_OBSERVACOES.txt",
+             kNoDigest + "Conferência (algoritmo não identificado): 0 OK, 8 ALTERADO, 0 TROCADO, 0 AUSENTE, "
+                         "0 SEM HASH"},
+            ""},
+        Scenario{
+            "NothingToVerify",
+            "",
+            [](Delivery& d) { d.dir.Write("HASHV.txt", ""); },
+            {"--hash", "md5"},
+            1,
+            {"Nada a conferir: o HASHV.txt não tem nenhum hash e a pasta não tem nenhum arquivo da entrega"},
+            ""}),
     [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 // The report's digest counts in the summary like every other line printed; an altered line
@@ -344,8 +423,8 @@ TEST_F(VerifyCli, TheManifestCountsInTheSummary) {
 
 // The manifest of one chosen file: its line is found among the files, the others have none.
 TEST_F(VerifyCli, AManifestOfASingleFileIsFoundAmongTheFiles) {
-  const ProcessResult single = Cli({"check-file", delivery.PathOf(rtA), "--bank", delivery.bank,
-                                    "--folder", Folder(), "--manifest"});
+  const ProcessResult single =
+      Cli({"check-file", delivery.PathOf(rtA), "--bank", delivery.bank, "--folder", Folder(), "--manifest"});
   ASSERT_EQ(single.exitCode, 1) << single.err;  // its count is not verified
   const ProcessResult result = Cli({"verify", Folder()});
   EXPECT_EQ(result.exitCode, 1);
@@ -355,8 +434,8 @@ TEST_F(VerifyCli, AManifestOfASingleFileIsFoundAmongTheFiles) {
                 "B_CADASTRO_DEPOSITANTES_FAVORECIDOS.txt\nSEM HASH C_CADASTRO_CONTAS.txt\nSEM HASH "
                 "E_EXTRATO_BANCARIO.txt\nSEM HASH O_ORIGEM_DESTINO_RECURSOS.txt\nSEM HASH "
                 "T_CADASTRO_TITULARES.txt\nSEM HASH Y_OBSERVACOES.txt\n" +
-                kNoDigest + "Conferência (md5): 1 OK, 0 ALTERADO, 0 TROCADO, 0 AUSENTE, 7 SEM HASH\n" + kClosing +
-                "\n");
+                kNoDigest + "Conferência (md5): 1 OK, 0 ALTERADO, 0 TROCADO, 0 AUSENTE, 7 SEM HASH\n" +
+                kClosing + "\n");
 }
 
 }  // namespace

@@ -29,8 +29,8 @@ class VerifyPosixCli : public ::testing::Test {
   std::string Manifest() const { return delivery.dir.File("HASHV.txt"); }
 
   void Check(const std::string& algorithm) {
-    const ProcessResult result = Cli({"check", Folder(), "--case", delivery.caso, "--bank",
-                                      delivery.bank, "--hash", algorithm, "--manifest"});
+    const ProcessResult result = Cli({"check", Folder(), "--case", delivery.caso, "--bank", delivery.bank,
+                                      "--hash", algorithm, "--manifest"});
     ASSERT_EQ(result.exitCode, 0) << result.err;
   }
 
@@ -61,8 +61,8 @@ TEST_F(VerifyPosixCli, TheManifestInAnotherLetterCase) {
   EXPECT_EQ(found.exitCode, 0) << found.err;
   EXPECT_NE(found.out.find("8 OK, 0 ALTERADO"), std::string::npos) << found.out;
   delivery.dir.Write("HASHV.TXT", "antigo");
-  const ProcessResult check = Cli({"check", Folder(), "--case", delivery.caso, "--bank", delivery.bank,
-                                   "--hash", "md5", "--manifest"});
+  const ProcessResult check = Cli(
+      {"check", Folder(), "--case", delivery.caso, "--bank", delivery.bank, "--hash", "md5", "--manifest"});
   EXPECT_EQ(check.exitCode, 0) << check.err;
   EXPECT_FALSE(std::filesystem::exists(Manifest()));
   EXPECT_EQ(ReadAll(delivery.dir.File("HASHV.TXT")).size(), 8u * 34u);
@@ -109,12 +109,13 @@ TEST_F(VerifyPosixCli, SignalsInterruptTheReading) {
   for (const auto& [signal, status] : {std::pair{"INT", 130}, std::pair{"TERM", 143}}) {
     const std::string out = delivery.dir.File("saida.txt");
     const std::string command = "'" + std::string(VALIDADOR_CLI_PATH) + "' verify '" + Folder() +
-                                "' --hash md5 > '" + out + "' 2>/dev/null & pid=$!; sleep 1; kill -" + signal +
-                                " $pid; wait $pid; exit $?";
+                                "' --hash md5 > '" + out + "' 2>/dev/null & pid=$!; sleep 1; kill -" +
+                                signal + " $pid; wait $pid; exit $?";
     const int raw = std::system(command.c_str());
     EXPECT_EQ(WEXITSTATUS(raw), status) << signal;
-    EXPECT_EQ(ReadAll(out),
-              "Verificação interrompida pelo usuário\n****              Fim da Verificação              ****\n")
+    EXPECT_EQ(
+        ReadAll(out),
+        "Verificação interrompida pelo usuário\n****              Fim da Verificação              ****\n")
         << signal;
   }
 }

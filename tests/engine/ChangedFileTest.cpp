@@ -65,14 +65,12 @@ TEST_P(ChangedFileTest, IsAnErrorNamingTheTableThatEndsTheCommand) {
   ASSERT_EQ(log.size(), 6u) << ::testing::PrintToString(log);
   EXPECT_TRUE(log[0].starts_with("N|Carga efetuada com sucesso: I_identifica_dados."));
   EXPECT_EQ(std::vector<std::string>(log.begin() + 3, log.end()),
-            (std::vector<std::string>{kBanner,
-                                      "E|Arquivo alterado durante a verificação: A_cadastro_agencia",
+            (std::vector<std::string>{kBanner, "E|Arquivo alterado durante a verificação: A_cadastro_agencia",
                                       kAsterisks}));
   EXPECT_EQ(carga.Memo2.size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Changes, ChangedFileTest,
-                         ::testing::ValuesIn(testsupport::kPossibleFileChanges),
+INSTANTIATE_TEST_SUITE_P(Changes, ChangedFileTest, ::testing::ValuesIn(testsupport::kPossibleFileChanges),
                          [](const auto& paramInfo) { return testsupport::FileChangeName(paramInfo.param); });
 
 }  // namespace

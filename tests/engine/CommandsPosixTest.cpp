@@ -18,9 +18,9 @@ namespace {
 // ones made of a standard name, are not looked at.
 struct ChosenNameCase {
   const char* name;
-  const char* folder;             // under the delivery folder, "" for none
+  const char* folder;  // under the delivery folder, "" for none
   const char* fileName;
-  RecordTypeIndex contents;       // the standard file whose bytes it holds
+  RecordTypeIndex contents;                 // the standard file whose bytes it holds
   std::optional<RecordTypeIndex> judgedAs;  // none: "no standard name"
 };
 
@@ -38,8 +38,8 @@ TEST_P(ChosenFileName, GivesTheLayout) {
     return;
   }
   const std::string success =
-      "N|Carga efetuada com sucesso: " +
-      std::string(LayoutCatalogue::Instance().NomeTabela(*c.judgedAs)) + ".";
+      "N|Carga efetuada com sucesso: " + std::string(LayoutCatalogue::Instance().NomeTabela(*c.judgedAs)) +
+      ".";
   bool found = false;
   for (const std::string& line : log) found = found || line.starts_with(success);
   EXPECT_TRUE(found) << testing::PrintToString(log);
@@ -47,18 +47,18 @@ TEST_P(ChosenFileName, GivesTheLayout) {
 
 INSTANTIATE_TEST_SUITE_P(
     Names, ChosenFileName,
-    ::testing::Values(
-        ChosenNameCase{"StatementInsideAnIdentificationFolder", "I_IDENTIFICA_DADOS.txt.old",
-                       "E_EXTRATO_BANCARIO.txt", rtE, rtE},
-        ChosenNameCase{"LowerCaseNameInsideAnUpperCaseFolder", "I_IDENTIFICA_DADOS.TXT",
-                       "y_observacoes.txt", rtY, rtY},
-        ChosenNameCase{"AFolderNameAloneIsNoStandardName", "E_EXTRATO_BANCARIO.txt.old", "outro.txt",
-                       rtE, std::nullopt},
-        // Two standard names in one file name: the one the check reaches first wins,
-        // wherever it stands in the name.
-        ChosenNameCase{"OrderOfTheCheckWithinTheName", "",
-                       "B_CADASTRO_DEPOSITANTES_FAVORECIDOS.txt.A_CADASTRO_AGENCIAS.txt", rtA, rtA},
-        ChosenNameCase{"NameWithAPrefix", "", "copia-T_CADASTRO_TITULARES.TXT", rtT, rtT}),
+    ::testing::Values(ChosenNameCase{"StatementInsideAnIdentificationFolder", "I_IDENTIFICA_DADOS.txt.old",
+                                     "E_EXTRATO_BANCARIO.txt", rtE, rtE},
+                      ChosenNameCase{"LowerCaseNameInsideAnUpperCaseFolder", "I_IDENTIFICA_DADOS.TXT",
+                                     "y_observacoes.txt", rtY, rtY},
+                      ChosenNameCase{"AFolderNameAloneIsNoStandardName", "E_EXTRATO_BANCARIO.txt.old",
+                                     "outro.txt", rtE, std::nullopt},
+                      // Two standard names in one file name: the one the check reaches first wins,
+                      // wherever it stands in the name.
+                      ChosenNameCase{"OrderOfTheCheckWithinTheName", "",
+                                     "B_CADASTRO_DEPOSITANTES_FAVORECIDOS.txt.A_CADASTRO_AGENCIAS.txt", rtA,
+                                     rtA},
+                      ChosenNameCase{"NameWithAPrefix", "", "copia-T_CADASTRO_TITULARES.TXT", rtT, rtT}),
     [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 // "Resultado" never writes the manifest over a file the check read: a HASHV.txt that is
@@ -86,11 +86,13 @@ TEST_P(ManifestOverInput, IsRefusedNamingTheFile) {
     }
   }
   EXPECT_EQ(testsupport::ReadAll(input), before);
-  EXPECT_TRUE(GetParam() ? std::filesystem::is_regular_file(manifest) : std::filesystem::is_symlink(manifest));
+  EXPECT_TRUE(GetParam() ? std::filesystem::is_regular_file(manifest)
+                         : std::filesystem::is_symlink(manifest));
 }
 
-INSTANTIATE_TEST_SUITE_P(Links, ManifestOverInput, ::testing::Values(true, false),
-                         [](const auto& paramInfo) { return std::string(paramInfo.param ? "HardLink" : "Link"); });
+INSTANTIATE_TEST_SUITE_P(Links, ManifestOverInput, ::testing::Values(true, false), [](const auto& paramInfo) {
+  return std::string(paramInfo.param ? "HardLink" : "Link");
+});
 
 }  // namespace
 }  // namespace validador

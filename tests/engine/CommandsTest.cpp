@@ -65,8 +65,8 @@ TEST_F(CommandsTest, EmptyBankIsNoticed) {
   carga.edtNrBanco = "";
   EXPECT_EQ(carga.AbreArquivos(), ComandoResultado::FaltaBanco);
   EXPECT_EQ(carga.AbreArquivo(), ComandoResultado::FaltaBanco);
-  EXPECT_EQ(hooks.notices, (std::vector<std::string>{"Preencha o n.º do banco!",
-                                                     "Preencha o n.º do banco!"}));
+  EXPECT_EQ(hooks.notices,
+            (std::vector<std::string>{"Preencha o n.º do banco!", "Preencha o n.º do banco!"}));
   EXPECT_TRUE(hooks.dialogFolders.empty());
 }
 
@@ -115,9 +115,9 @@ TEST_F(CommandsTest, CancelledDialogStillAppendsTheClosingLine) {
 TEST_F(CommandsTest, ChosenFileWithoutAStandardName) {
   hooks.chosenFile = delivery.dir.Write("outro.txt", "x");
   carga.AbreArquivo();
-  EXPECT_EQ(LogOf(carga), (std::vector<std::string>{
-                              kBanner, "E|O arquivo selecionado não possui um nome padrão!", kAsterisks,
-                              kClosing}));
+  EXPECT_EQ(LogOf(carga),
+            (std::vector<std::string>{kBanner, "E|O arquivo selecionado não possui um nome padrão!",
+                                      kAsterisks, kClosing}));
   EXPECT_EQ(carga.FEdit, *hooks.chosenFile);
 }
 
@@ -145,8 +145,8 @@ TEST_F(CommandsTest, SingleIdentificationFileRunsOnlyTheHeaderCheck) {
 
 TEST_F(CommandsTest, NameSearchUsesTheWholeUpperCasedPathInOrder) {
   // A lower-case A name with extra characters around it is still the A file.
-  const std::string aPath = delivery.dir.Write("xa_cadastro_agencias.txt.bak.txt",
-                                               testsupport::ReadAll(delivery.PathOf(rtA)));
+  const std::string aPath =
+      delivery.dir.Write("xa_cadastro_agencias.txt.bak.txt", testsupport::ReadAll(delivery.PathOf(rtA)));
   hooks.chosenFile = aPath;
   carga.AbreArquivo();
   EXPECT_EQ(LogOf(carga)[3].rfind("N|Carga efetuada com sucesso: A_cadastro_agencia.", 0), 0u);
@@ -243,7 +243,8 @@ INSTANTIATE_TEST_SUITE_P(
                          carga.LimpaTela();
                        },
                        SemVerificacao::NadaVerificado},
-        NoManifestCase{"DialogCancelled", [](Carga& carga, RecordingHooks&, testsupport::Delivery&) { carga.AbreArquivo(); },
+        NoManifestCase{"DialogCancelled",
+                       [](Carga& carga, RecordingHooks&, testsupport::Delivery&) { carga.AbreArquivo(); },
                        SemVerificacao::NenhumArquivoEscolhido},
         NoManifestCase{"NoStandardName",
                        [](Carga& carga, RecordingHooks& hooks, testsupport::Delivery& delivery) {
@@ -265,7 +266,9 @@ INSTANTIATE_TEST_SUITE_P(
                          EXPECT_EQ(carga.AbreArquivos(), ComandoResultado::Concluido);
                        },
                        SemVerificacao::NenhumArquivoPadrao}),
-    [](const ::testing::TestParamInfo<NoManifestCase>& paramInfo) { return std::string(paramInfo.param.name); });
+    [](const ::testing::TestParamInfo<NoManifestCase>& paramInfo) {
+      return std::string(paramInfo.param.name);
+    });
 
 // The gauge ends full after a check that ran to its end, whatever its last file's count,
 // and empty when the check had nothing to read.
@@ -306,40 +309,40 @@ TEST_P(ManifestAfter, IsWrittenOnlyForAStandardFileFound) {
 
 INSTANTIATE_TEST_SUITE_P(
     Checks, ManifestAfter,
-    ::testing::Values(
-        ManifestAfterCase{"NoCheckYet", [](Carga&, RecordingHooks&, testsupport::Delivery&) {}, 0},
-        ManifestAfterCase{"ChosenFileWithoutAStandardName",
-                          [](Carga& carga, RecordingHooks& hooks, testsupport::Delivery& d) {
-                            hooks.chosenFile = d.dir.Write("extrato.txt", "E\t001\r\n");
-                            carga.AbreArquivo();
-                          },
-                          0},
-        ManifestAfterCase{"FolderWithoutStandardFiles",
-                          [](Carga& carga, RecordingHooks&, testsupport::Delivery& d) {
-                            for (const RecordTypeIndex type : kProcessingOrder) d.Remove(type);
-                            carga.AbreArquivos();
-                          },
-                          0},
-        ManifestAfterCase{"AfterLimpaTela",
-                          [](Carga& carga, RecordingHooks&, testsupport::Delivery&) {
-                            carga.AbreArquivos();
-                            carga.LimpaTela();
-                          },
-                          0},
-        ManifestAfterCase{"FolderWithTheIdentificationFileAlone",
-                          [](Carga& carga, RecordingHooks&, testsupport::Delivery& d) {
-                            for (const RecordTypeIndex type : kProcessingOrder) {
-                              if (type != rtI) d.Remove(type);
-                            }
-                            carga.AbreArquivos();
-                          },
-                          1},
-        ManifestAfterCase{"ChosenStandardFile",
-                          [](Carga& carga, RecordingHooks& hooks, testsupport::Delivery& d) {
-                            hooks.chosenFile = d.PathOf(rtE);
-                            carga.AbreArquivo();
-                          },
-                          1}),
+    ::testing::Values(ManifestAfterCase{"NoCheckYet", [](Carga&, RecordingHooks&, testsupport::Delivery&) {},
+                                        0},
+                      ManifestAfterCase{"ChosenFileWithoutAStandardName",
+                                        [](Carga& carga, RecordingHooks& hooks, testsupport::Delivery& d) {
+                                          hooks.chosenFile = d.dir.Write("extrato.txt", "E\t001\r\n");
+                                          carga.AbreArquivo();
+                                        },
+                                        0},
+                      ManifestAfterCase{"FolderWithoutStandardFiles",
+                                        [](Carga& carga, RecordingHooks&, testsupport::Delivery& d) {
+                                          for (const RecordTypeIndex type : kProcessingOrder) d.Remove(type);
+                                          carga.AbreArquivos();
+                                        },
+                                        0},
+                      ManifestAfterCase{"AfterLimpaTela",
+                                        [](Carga& carga, RecordingHooks&, testsupport::Delivery&) {
+                                          carga.AbreArquivos();
+                                          carga.LimpaTela();
+                                        },
+                                        0},
+                      ManifestAfterCase{"FolderWithTheIdentificationFileAlone",
+                                        [](Carga& carga, RecordingHooks&, testsupport::Delivery& d) {
+                                          for (const RecordTypeIndex type : kProcessingOrder) {
+                                            if (type != rtI) d.Remove(type);
+                                          }
+                                          carga.AbreArquivos();
+                                        },
+                                        1},
+                      ManifestAfterCase{"ChosenStandardFile",
+                                        [](Carga& carga, RecordingHooks& hooks, testsupport::Delivery& d) {
+                                          hooks.chosenFile = d.PathOf(rtE);
+                                          carga.AbreArquivo();
+                                        },
+                                        1}),
     [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(CommandsTest, EmptyDigestsBecomeEmptyLines) {

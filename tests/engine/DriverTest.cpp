@@ -45,8 +45,8 @@ TEST_F(DriverTest, MissingIdentificationFileStopsEverything) {
   delivery.Remove(rtI);
   carga.AbreArquivos();
   EXPECT_EQ(LogOf(carga),
-            (std::vector<std::string>{"E|Arquivo: I_identifica_dados não existe na pasta selecionada!",
-                                      "N|", kClosing}));
+            (std::vector<std::string>{"E|Arquivo: I_identifica_dados não existe na pasta selecionada!", "N|",
+                                      kClosing}));
   EXPECT_TRUE(carga.Memo2.empty());
 }
 
@@ -54,10 +54,9 @@ TEST_F(DriverTest, HeaderBankDiffersStopsTheRunWithTheDigestListed) {
   carga.edtNrBanco = "002";
   carga.AbreArquivos();
   const std::string digest = DigestOf(rtI);
-  EXPECT_EQ(LogOf(carga),
-            (std::vector<std::string>{
-                kBanner, "E|O nº do banco difere do informado: linha 1     I_identifica_dados",
-                "E|" + digest, "E|", kAsterisks, kClosing}));
+  EXPECT_EQ(LogOf(carga), (std::vector<std::string>{
+                              kBanner, "E|O nº do banco difere do informado: linha 1     I_identifica_dados",
+                              "E|" + digest, "E|", kAsterisks, kClosing}));
   EXPECT_EQ(carga.Memo2, std::vector<std::string>{digest});
 }
 
@@ -84,9 +83,10 @@ TEST_F(DriverTest, AFolderNamedLikeAFileIsReportedAsAFolder) {
   const std::vector<std::string> log = LogOf(carga);
   const std::string said = "E|Arquivo: E_extrato_bancario é uma pasta, não um arquivo!";
   EXPECT_NE(std::find(log.begin(), log.end(), said), log.end());
-  EXPECT_EQ(std::count_if(log.begin(), log.end(),
-                          [](const std::string& line) { return line.find("não existe") != std::string::npos; }),
-            0);
+  EXPECT_EQ(
+      std::count_if(log.begin(), log.end(),
+                    [](const std::string& line) { return line.find("não existe") != std::string::npos; }),
+      0);
   const FileListing& listed = carga.Listagem.Files()[4];
   ASSERT_EQ(listed.rows.size(), 1u);
   EXPECT_EQ(Cp1252ToUtf8(listed.rows.front().mensagem), said.substr(2));
@@ -156,10 +156,9 @@ TEST_F(DriverTest, WrongLetterReportsTheLastSuchLineWithATab) {
 }
 
 TEST_F(DriverTest, WrongLetterInTheIdentificationFileKeepsItsDigestOnce) {
-  delivery.WriteFile(rtI, testsupport::CrLfLines(
-                              {Join(testsupport::HeaderRecord(delivery.caso, delivery.bank,
-                                                              delivery.counts)),
-                               "X"}));
+  delivery.WriteFile(
+      rtI, testsupport::CrLfLines(
+               {Join(testsupport::HeaderRecord(delivery.caso, delivery.bank, delivery.counts)), "X"}));
   ASSERT_FALSE(carga.ProcessaArquivo(delivery.PathOf(rtI), rtI));
   const std::string digest = DigestOf(rtI);
   EXPECT_EQ(LogOf(carga),
@@ -217,7 +216,8 @@ TEST_F(DriverTest, StandardNamesAreFoundIgnoringCase) {
 TEST_F(DriverTest, ControlZAndLoneLineFeedsThroughTheWholeChain) {
   // Everything after the byte 26 is ignored by the checks but digested.
   delivery.WriteFile(rtY, testsupport::CrLfLines({Join(ValidRecord(rtY)), Join(ValidRecord(rtY))}) +
-                              "\x1A" "garbage\r\nmore");
+                              "\x1A"
+                              "garbage\r\nmore");
   // Lone line feeds: the whole file is one line, whose count then differs.
   delivery.WriteFile(rtC, Join(ValidRecord(rtC)) + "\n" + Join(ValidRecord(rtC)) + "\n");
   delivery.counts[rtY] = "2";

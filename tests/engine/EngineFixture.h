@@ -58,7 +58,7 @@ class RecordingHooks : public CargaHooks {
   std::vector<Entrada> noticeAbout;
   std::optional<std::string> chosenFile;
   std::vector<std::string> dialogFolders;
-  std::vector<std::string> events;  // the check's progress hooks, in order
+  std::vector<std::string> events;        // the check's progress hooks, in order
   std::vector<std::string> textAfterEnd;  // "FILE NAME: notice"
 };
 

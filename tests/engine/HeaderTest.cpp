@@ -13,12 +13,9 @@ using testsupport::Join;
 
 class HeaderTest : public EngineTest {
  protected:
-  void WriteHeader(const testsupport::Fields& fields) {
-    delivery.WriteFile(rtI, CrLfLines({Join(fields)}));
-  }
+  void WriteHeader(const testsupport::Fields& fields) { delivery.WriteFile(rtI, CrLfLines({Join(fields)})); }
   testsupport::Fields Header() const {
-    return HeaderRecord(delivery.caso, delivery.bank,
-                        {"10", "0012", "7", "  5", "1", "+3", "$1F", "0"});
+    return HeaderRecord(delivery.caso, delivery.bank, {"10", "0012", "7", "  5", "1", "+3", "$1F", "0"});
   }
 };
 
@@ -43,8 +40,8 @@ TEST_P(HeaderFieldCountTest, WrongFieldCountWritesItsBlockAndNoDigest) {
   WriteHeader(fields);
   carga.Edit[0] = "keep";
   EXPECT_FALSE(carga.ValidaIdentificacao(delivery.PathOf(rtI)));
-  EXPECT_EQ(LogOf(carga), (std::vector<std::string>{
-                              kBanner, "E|N.º de campos no arquivo diferente da Tabela", kAsterisks}));
+  EXPECT_EQ(LogOf(carga), (std::vector<std::string>{kBanner, "E|N.º de campos no arquivo diferente da Tabela",
+                                                    kAsterisks}));
   EXPECT_TRUE(carga.Memo2.empty());
   EXPECT_EQ(carga.Edit[0], "keep");
   EXPECT_EQ(carga.NumCaso, "");
@@ -62,9 +59,8 @@ TEST_F(HeaderTest, WrongCaseOnlyListsTheDigestSilently) {
   WriteHeader(Header());
   carga.edtNrCaso = "outro";
   EXPECT_FALSE(carga.ValidaIdentificacao(delivery.PathOf(rtI)));
-  EXPECT_EQ(LogOf(carga),
-            (std::vector<std::string>{kBanner, "E|O número de referência da tabela I está incorreto",
-                                      kAsterisks}));
+  EXPECT_EQ(LogOf(carga), (std::vector<std::string>{
+                              kBanner, "E|O número de referência da tabela I está incorreto", kAsterisks}));
   EXPECT_EQ(carga.Memo2, std::vector<std::string>{DigestOf(rtI)});
   EXPECT_EQ(carga.NumCaso, delivery.caso);  // the header's, not the typed one
 }
@@ -75,11 +71,10 @@ TEST_F(HeaderTest, WrongCaseAndBankGiveBothBlocksAndTheDigestOnce) {
   carga.edtNrBanco = "002";
   EXPECT_FALSE(carga.ValidaIdentificacao(delivery.PathOf(rtI)));
   const std::string digest = DigestOf(rtI);
-  EXPECT_EQ(LogOf(carga),
-            (std::vector<std::string>{
-                kBanner, "E|O número de referência da tabela I está incorreto", kAsterisks, kBanner,
-                "E|O nº do banco difere do informado: linha 1     I_identifica_dados", "E|" + digest,
-                "E|", kAsterisks}));
+  EXPECT_EQ(LogOf(carga), (std::vector<std::string>{
+                              kBanner, "E|O número de referência da tabela I está incorreto", kAsterisks,
+                              kBanner, "E|O nº do banco difere do informado: linha 1     I_identifica_dados",
+                              "E|" + digest, "E|", kAsterisks}));
   EXPECT_EQ(carga.Memo2, std::vector<std::string>{digest});
 }
 

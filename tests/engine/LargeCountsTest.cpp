@@ -102,22 +102,25 @@ INSTANTIATE_TEST_SUITE_P(
                         "E|Arquivo: A_cadastro_agencia. O nº de linhas do arquivo difere do "
                         "arquivo I_identifica_dados",
                         kAsterisks, "E|D1G", kAsterisks, "N|"}},
-        LargeCountCase{"CountWrappedAt2To32DiffersToo",
-                       [](Carga& carga) {
-                         return Run(carga, kLines, kLines + k2To32, FactsOf(kLines + k2To32));
-                       },
-                       {kBanner,
-                        "E|Arquivo: A_cadastro_agencia. O nº de linhas do arquivo difere do "
-                        "arquivo I_identifica_dados",
-                        kAsterisks, "E|D1G", kAsterisks, "N|"}},
+        LargeCountCase{
+            "CountWrappedAt2To32DiffersToo",
+            [](Carga& carga) { return Run(carga, kLines, kLines + k2To32, FactsOf(kLines + k2To32)); },
+            {kBanner,
+             "E|Arquivo: A_cadastro_agencia. O nº de linhas do arquivo difere do "
+             "arquivo I_identifica_dados",
+             kAsterisks, "E|D1G", kAsterisks, "N|"}},
         LargeCountCase{"WrongLetterPast2To31",
-                       [](Carga& carga) { return PreScan(carga, {kLines, k2To31, 0}); },
+                       [](Carga& carga) {
+                         return PreScan(carga, {kLines, k2To31, 0});
+                       },
                        {kBanner,
                         "E|O conteúdo do do arquivo não corresponde ao especificado no layout; "
                         "linha: 2147483648\tA_cadastro_agencia",
                         "E|D1G", kAsterisks, "N|"}},
         LargeCountCase{"WrongBankPast2To32",
-                       [](Carga& carga) { return PreScan(carga, {k2To32 + 7, 0, k2To32 + 7}); },
+                       [](Carga& carga) {
+                         return PreScan(carga, {k2To32 + 7, 0, k2To32 + 7});
+                       },
                        {kBanner,
                         "E|O nº do banco no arquivo difere do informado; linha: 4294967303     "
                         "A_cadastro_agencia",

@@ -62,9 +62,13 @@ TEST_P(WholeFileRows, AreListedWithTheLogsTexts) {
 INSTANTIATE_TEST_SUITE_P(
     Faults, WholeFileRows,
     ::testing::Values(
-        WholeFileCase{"Missing", [](testsupport::Delivery& d) { d.Remove(rtB); }, rtB,
+        WholeFileCase{"Missing",
+                      [](testsupport::Delivery& d) { d.Remove(rtB); },
+                      rtB,
                       {"0 arquivo 0 Arquivo: B_cad_deposit_favorecidos não existe na pasta selecionada!"}},
-        WholeFileCase{"Empty", [](testsupport::Delivery& d) { d.WriteFile(rtE, ""); }, rtE,
+        WholeFileCase{"Empty",
+                      [](testsupport::Delivery& d) { d.WriteFile(rtE, ""); },
+                      rtE,
                       {"0 arquivo 0 Arquivo Vazio: E_extrato_bancario",
                        // the header still declares the file's three lines
                        "0 arquivo 0 Arquivo: E_extrato_bancario. O nº de linhas do arquivo difere do "
@@ -103,7 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
                         d.caso = "outro";
                         d.WriteHeader();
                       },
-                      rtI, {"0 arquivo 0 O número de referência da tabela I está incorreto"}}),
+                      rtI,
+                      {"0 arquivo 0 O número de referência da tabela I está incorreto"}}),
     [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 // An empty file gets its own row and, like any data file, the row of its declared count.
@@ -136,13 +141,15 @@ const std::string kDiffersRow =
 
 INSTANTIATE_TEST_SUITE_P(
     Counts, EmptyFileRows,
-    ::testing::Values(
-        EmptyFileCase{"DeclaredZero", "0", {kEmptyRow}},
-        EmptyFileCase{"DeclaredSome", "5", {kEmptyRow, kDiffersRow}},
-        EmptyFileCase{"DeclaredPast32Bits", "9999999999", {kEmptyRow, kDiffersRow}},
-        EmptyFileCase{"DeclaredNegative", "-1", {kEmptyRow, kDiffersRow}},
-        EmptyFileCase{"NoneDeclared", "",
-                      {kEmptyRow, "0 arquivo 0 O arquivo: E_extrato_bancario não teve o nº de linhas verificado"}}),
+    ::testing::Values(EmptyFileCase{"DeclaredZero", "0", {kEmptyRow}},
+                      EmptyFileCase{"DeclaredSome", "5", {kEmptyRow, kDiffersRow}},
+                      EmptyFileCase{"DeclaredPast32Bits", "9999999999", {kEmptyRow, kDiffersRow}},
+                      EmptyFileCase{"DeclaredNegative", "-1", {kEmptyRow, kDiffersRow}},
+                      EmptyFileCase{
+                          "NoneDeclared",
+                          "",
+                          {kEmptyRow,
+                           "0 arquivo 0 O arquivo: E_extrato_bancario não teve o nº de linhas verificado"}}),
     [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(ListagemTest, ListsEveryStageOfTheLinesWithTheLineNumberInTheText) {
@@ -241,7 +248,9 @@ class SpooledListing : public ListagemTest, public ::testing::WithParamInterface
  protected:
   std::string Listing(bool onDisk) {
     carga.ListagemPedida = GetParam().maxErrors;
-    if (onDisk) carga.ListagemEmDisco = Carga::ListingOnDisk{GetParam().format, spoolDir.Path().string(), spoolDir.File("erros")};
+    if (onDisk)
+      carga.ListagemEmDisco =
+          Carga::ListingOnDisk{GetParam().format, spoolDir.Path().string(), spoolDir.File("erros")};
     carga.AbreArquivos();
     if (!onDisk) return ListingAs(GetParam().format, carga.Listagem);
     EXPECT_NE(carga.Listagem.Spool(), nullptr);
@@ -258,9 +267,9 @@ TEST_P(SpooledListing, IsTheListingHeldInMemory) {
   std::vector<std::string> lines;
   for (int i = 0; i < 40; ++i) {
     testsupport::Fields record = ValidRecord(rtE, "001", i);
-    if (i % 3 == 0) record[0] = "002";           // bank number
-    if (i % 3 == 1) record.pop_back();           // field count
-    if (i % 3 == 2) record[7] = "31042024";      // a field
+    if (i % 3 == 0) record[0] = "002";       // bank number
+    if (i % 3 == 1) record.pop_back();       // field count
+    if (i % 3 == 2) record[7] = "31042024";  // a field
     lines.push_back(Join(record));
   }
   delivery.WriteFile(rtE, testsupport::CrLfLines(lines));
@@ -294,9 +303,9 @@ INSTANTIATE_TEST_SUITE_P(
 // leaves nothing unchecked.
 struct EndOfTextCase {
   const char* name;
-  std::string tail;                      // appended to the valid statement file
+  std::string tail;                        // appended to the valid statement file
   std::optional<std::uint64_t> unchecked;  // bytes the notice names; none: no notice
-  std::size_t blockSize;                 // bytes per block read
+  std::size_t blockSize;                   // bytes per block read
 };
 
 class EndOfText : public ListagemTest, public ::testing::WithParamInterface<EndOfTextCase> {
@@ -314,41 +323,49 @@ TEST_P(EndOfText, TellsTheBytesNotChecked) {
   carga.AbreArquivos();
 
   const std::string notice =
-      !c.unchecked ? ""
-      : *c.unchecked == 1
-          ? "Arquivo: E_extrato_bancario: 1 byte depois do caractere de fim de texto (Ctrl-Z) não foi verificado"
-          : "Arquivo: E_extrato_bancario: " + std::to_string(*c.unchecked) +
-                " bytes depois do caractere de fim de texto (Ctrl-Z) não foram verificados";
-  EXPECT_EQ(hooks.textAfterEnd,
-            c.unchecked ? std::vector<std::string>{"E_EXTRATO_BANCARIO.txt: " + notice}
-                        : std::vector<std::string>{});
+      !c.unchecked        ? ""
+      : *c.unchecked == 1 ? "Arquivo: E_extrato_bancario: 1 byte depois do caractere de fim de texto "
+                            "(Ctrl-Z) não foi verificado"
+                          : "Arquivo: E_extrato_bancario: " + std::to_string(*c.unchecked) +
+                                " bytes depois do caractere de fim de texto (Ctrl-Z) não foram verificados";
+  EXPECT_EQ(hooks.textAfterEnd, c.unchecked ? std::vector<std::string>{"E_EXTRATO_BANCARIO.txt: " + notice}
+                                            : std::vector<std::string>{});
   EXPECT_EQ(RowsOf("E_EXTRATO_BANCARIO.txt"),
             c.unchecked ? std::vector<std::string>{"0 arquivo 0 " + notice} : std::vector<std::string>{});
   // The log is that of the text before the byte 26: the file passes, whatever follows.
   const std::vector<std::string> log = LogOf(carga);
-  EXPECT_NE(std::find(log.begin(), log.end(),
-                      "N|Carga efetuada com sucesso: E_extrato_bancario.\tOk - hh:nn:ss, N.º de Registros: 3"),
-            log.end())
+  EXPECT_NE(
+      std::find(log.begin(), log.end(),
+                "N|Carga efetuada com sucesso: E_extrato_bancario.\tOk - hh:nn:ss, N.º de Registros: 3"),
+      log.end())
       << testing::PrintToString(log);
   EXPECT_FALSE(carga.Log.HasErrorLine());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Tails, EndOfText,
-    ::testing::Values(
-        EndOfTextCase{"NoByte26", "", std::nullopt, 1 << 20},
-        EndOfTextCase{"Byte26EndsTheFile", "\x1A", std::nullopt, 1 << 20},
-        EndOfTextCase{"OneByteAfterIt", "\x1A\n", 1, 1 << 20},
-        EndOfTextCase{"LinesAfterIt", "\x1A" "x\ty\r\nlixo\r\n", 11, 1 << 20},
-        EndOfTextCase{"ALaterByte26IsCounted", "\x1A" "ab\x1A" "cd", 5, 1 << 20},
-        // Blocks of 16 bytes: the byte 26 in one block, the bytes after it in many.
-        EndOfTextCase{"TailOverManyBlocks", "\x1A" + std::string(100, 'z'), 100, 16}),
+    ::testing::Values(EndOfTextCase{"NoByte26", "", std::nullopt, 1 << 20},
+                      EndOfTextCase{"Byte26EndsTheFile", "\x1A", std::nullopt, 1 << 20},
+                      EndOfTextCase{"OneByteAfterIt", "\x1A\n", 1, 1 << 20},
+                      EndOfTextCase{"LinesAfterIt",
+                                    "\x1A"
+                                    "x\ty\r\nlixo\r\n",
+                                    11, 1 << 20},
+                      EndOfTextCase{"ALaterByte26IsCounted",
+                                    "\x1A"
+                                    "ab\x1A"
+                                    "cd",
+                                    5, 1 << 20},
+                      // Blocks of 16 bytes: the byte 26 in one block, the bytes after it in many.
+                      EndOfTextCase{"TailOverManyBlocks", "\x1A" + std::string(100, 'z'), 100, 16}),
     [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 // Without the listing the shell is still told.
 TEST_F(ListagemTest, TextAfterEndOfTextIsToldWithoutTheListing) {
   carga.ListagemPedida.reset();
-  delivery.WriteFile(rtY, testsupport::ReadAll(delivery.PathOf(rtY)) + "\x1A" "abc");
+  delivery.WriteFile(rtY, testsupport::ReadAll(delivery.PathOf(rtY)) +
+                              "\x1A"
+                              "abc");
   carga.AbreArquivos();
   EXPECT_EQ(hooks.textAfterEnd,
             std::vector<std::string>{"Y_OBSERVACOES.txt: Arquivo: Y_observacoes: 3 bytes depois do "

@@ -24,8 +24,7 @@ class LongContentsTest : public EngineTest {
   ~LongContentsTest() override { SetScanTuning(ScanTuning{}); }
 
   // A run's failure block closed by the driver.
-  std::vector<std::string> RunFailure(const std::string& message, RecordTypeIndex type,
-                                      bool closedByRun) {
+  std::vector<std::string> RunFailure(const std::string& message, RecordTypeIndex type, bool closedByRun) {
     std::vector<std::string> lines = {kBanner, "E|" + message};
     if (closedByRun) lines.push_back(kAsterisks);
     Append(lines, {"E|" + DigestOf(type), kAsterisks, "N|"});
@@ -44,9 +43,9 @@ TEST_F(LongContentsTest, LinesEndedByLineFeedsAloneAreOneLine) {
   carga.cbHashText = "md5";
   ASSERT_TRUE(carga.ProcessaArquivo(delivery.PathOf(rtE), rtE));
   EXPECT_EQ(carga.lblTotReg, "1");
-  EXPECT_EQ(LogOf(carga),
-            RunFailure("N.º de campos no arquivo diferente dos campos da E_extrato_bancario; linha:1",
-                       rtE, true));
+  EXPECT_EQ(
+      LogOf(carga),
+      RunFailure("N.º de campos no arquivo diferente dos campos da E_extrato_bancario; linha:1", rtE, true));
 }
 
 TEST_F(LongContentsTest, FieldOfMegabytesIsTooLongAtItsLine) {

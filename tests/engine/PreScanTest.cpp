@@ -41,8 +41,7 @@ const std::string kY = "Y\t001\t1\tx";
 INSTANTIATE_TEST_SUITE_P(
     Files, PreScanTest,
     ::testing::Values(
-        PreScanCase{"Empty", rtY, "", 0, 0, 0},
-        PreScanCase{"CtrlZFirst", rtY, "\x1A" + kY, 0, 0, 0},
+        PreScanCase{"Empty", rtY, "", 0, 0, 0}, PreScanCase{"CtrlZFirst", rtY, "\x1A" + kY, 0, 0, 0},
         PreScanCase{"OneLineBreak", rtY, "\r\n", 1, 0, 1},
         PreScanCase{"AllGood", rtY, kY + "\r\n" + kY + "\r\n" + kY, 3, 0, 0},
         PreScanCase{"LettersOnTwoAndFive", rtY,

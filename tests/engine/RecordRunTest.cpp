@@ -35,7 +35,8 @@ class RecordRunTest : public EngineTest {
   }
 
   // The log with `close` after `blocks`.
-  static std::vector<std::string> With(std::vector<std::string> blocks, const std::vector<std::string>& close) {
+  static std::vector<std::string> With(std::vector<std::string> blocks,
+                                       const std::vector<std::string>& close) {
     Append(blocks, close);
     return blocks;
   }
@@ -58,12 +59,11 @@ TEST_F(RecordRunTest, DeclaredCountDiffersValidatesNothing) {
   const RunResult run = Run();
   EXPECT_EQ(run.validRecords, 0);
   EXPECT_EQ(run.status, RunStatus::Failed);
-  EXPECT_EQ(LogOf(carga),
-            With({kBanner,
-                  "E|Arquivo: E_extrato_bancario. O nº de linhas do arquivo difere "
-                  "do arquivo I_identifica_dados",
-                  kAsterisks},
-                 FailureClose()));
+  EXPECT_EQ(LogOf(carga), With({kBanner,
+                                "E|Arquivo: E_extrato_bancario. O nº de linhas do arquivo difere "
+                                "do arquivo I_identifica_dados",
+                                kAsterisks},
+                               FailureClose()));
 }
 
 TEST_F(RecordRunTest, EmptyDeclaredCountIsReportedAndTheRunGoesOn) {
@@ -73,8 +73,8 @@ TEST_F(RecordRunTest, EmptyDeclaredCountIsReportedAndTheRunGoesOn) {
   EXPECT_EQ(run.validRecords, 1);
   EXPECT_EQ(run.status, RunStatus::Failed);
   EXPECT_EQ(LogOf(carga),
-            With({kBanner, "E|O arquivo: E_extrato_bancario não teve o nº de linhas verificado",
-                  kAsterisks, kBanner, "E|E_extrato_bancario: Natureza lançamento inválida ; linha:2"},
+            With({kBanner, "E|O arquivo: E_extrato_bancario não teve o nº de linhas verificado", kAsterisks,
+                  kBanner, "E|E_extrato_bancario: Natureza lançamento inválida ; linha:2"},
                  {"E|" + DigestOf(rtE), kAsterisks, "N|"}));
 }
 
@@ -107,8 +107,8 @@ TEST_F(RecordRunTest, FaultInTheFirstLine) {
   WriteE(3, 1);
   carga.Edit[rtE] = "3";
   EXPECT_EQ(Run().validRecords, 0);
-  EXPECT_EQ(LogOf(carga), With({kBanner, "E|E_extrato_bancario: Natureza lançamento inválida ; linha:1"},
-                               FailureClose()));
+  EXPECT_EQ(LogOf(carga),
+            With({kBanner, "E|E_extrato_bancario: Natureza lançamento inválida ; linha:1"}, FailureClose()));
 }
 
 struct ProgressCase {

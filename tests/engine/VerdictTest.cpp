@@ -104,14 +104,15 @@ INSTANTIATE_TEST_SUITE_P(
                       d.WriteHeader();
                     },
                     rtA, FileOutcome::RunFailed, CountCheck::Equal, RunStop::FieldCount, 2},
-        VerdictCase{"Record",
-                    [](testsupport::Delivery& d) {
-                      auto bad = ValidRecord(rtE, "001", 1);
-                      bad[10] = "x";
-                      d.WriteLines(rtE, {Join(ValidRecord(rtE)), Join(ValidRecord(rtE, "001", 2)), Join(bad)});
-                      d.WriteHeader();
-                    },
-                    rtE, FileOutcome::RunFailed, CountCheck::Equal, RunStop::Record, 3},
+        VerdictCase{
+            "Record",
+            [](testsupport::Delivery& d) {
+              auto bad = ValidRecord(rtE, "001", 1);
+              bad[10] = "x";
+              d.WriteLines(rtE, {Join(ValidRecord(rtE)), Join(ValidRecord(rtE, "001", 2)), Join(bad)});
+              d.WriteHeader();
+            },
+            rtE, FileOutcome::RunFailed, CountCheck::Equal, RunStop::Record, 3},
         VerdictCase{"WrongBank",
                     [](testsupport::Delivery& d) {
                       d.WriteLines(rtO, {Join(ValidRecord(rtO)), Join(ValidRecord(rtO, "002", 1))});
@@ -192,13 +193,14 @@ INSTANTIATE_TEST_SUITE_P(
     Checks, Tallies,
     ::testing::Values(
         TallyCase{"AllValid", [](testsupport::Delivery&) {}, 8, 0, 0, "8 arquivos: 8 sem erro, 0 com erro"},
-        TallyCase{"OneMissingOneFaulty",
-                  [](testsupport::Delivery& d) {
-                    d.Remove(rtY);
-                    d.WriteLines(rtE, {Join(ValidRecord(rtE, d.bank)), Join(ValidRecord(rtE, d.bank)) + "\textra"});
-                    d.WriteHeader();
-                  },
-                  6, 2, 0, "8 arquivos: 6 sem erro, 2 com erro"},
+        TallyCase{
+            "OneMissingOneFaulty",
+            [](testsupport::Delivery& d) {
+              d.Remove(rtY);
+              d.WriteLines(rtE, {Join(ValidRecord(rtE, d.bank)), Join(ValidRecord(rtE, d.bank)) + "\textra"});
+              d.WriteHeader();
+            },
+            6, 2, 0, "8 arquivos: 6 sem erro, 2 com erro"},
         TallyCase{"IdentificationFileOfAnotherCase",
                   [](testsupport::Delivery& d) {
                     d.caso = "outro";
@@ -207,13 +209,15 @@ INSTANTIATE_TEST_SUITE_P(
                   0, 1, 7, "8 arquivos: 0 sem erro, 1 com erro, 7 não verificados"},
         TallyCase{"IdentificationBankNotANumber",
                   [](testsupport::Delivery& d) {
-                    d.WriteFile(rtI, testsupport::CrLfLines({Join(testsupport::HeaderRecord(d.caso, "9A7", d.counts))}));
+                    d.WriteFile(rtI, testsupport::CrLfLines(
+                                         {Join(testsupport::HeaderRecord(d.caso, "9A7", d.counts))}));
                   },
                   0, 1, 7, "8 arquivos: 0 sem erro, 1 com erro, 7 não verificados"}),
     [](const ::testing::TestParamInfo<TallyCase>& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST(TallyText, SaysOneFileInTheSingular) {
-  EXPECT_EQ(Cp1252ToUtf8(TextoDaApuracao(Apuracao{1, 0, 0})), "1 arquivo: 0 sem erro, 0 com erro, 1 não verificado");
+  EXPECT_EQ(Cp1252ToUtf8(TextoDaApuracao(Apuracao{1, 0, 0})),
+            "1 arquivo: 0 sem erro, 0 com erro, 1 não verificado");
 }
 
 // The pure judgement of a count box against a line count.
@@ -229,13 +233,13 @@ TEST_P(CountBoxes, CompareAsSixtyFourBitIntegers) {
   EXPECT_EQ(CompareDeclaredCount(GetParam().box, GetParam().lines), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Boxes, CountBoxes,
-    ::testing::Values(CountBoxCase{"", 0, CountCheck::Unverified}, CountBoxCase{"0", 0, CountCheck::Equal},
-                      CountBoxCase{"3", 0, CountCheck::Differs},
-                      CountBoxCase{"9999999999", 9999999999, CountCheck::Equal},
-                      CountBoxCase{"4294967296", 0, CountCheck::Differs},
-                      CountBoxCase{"-1", 1, CountCheck::Differs}));
+INSTANTIATE_TEST_SUITE_P(Boxes, CountBoxes,
+                         ::testing::Values(CountBoxCase{"", 0, CountCheck::Unverified},
+                                           CountBoxCase{"0", 0, CountCheck::Equal},
+                                           CountBoxCase{"3", 0, CountCheck::Differs},
+                                           CountBoxCase{"9999999999", 9999999999, CountCheck::Equal},
+                                           CountBoxCase{"4294967296", 0, CountCheck::Differs},
+                                           CountBoxCase{"-1", 1, CountCheck::Differs}));
 
 }  // namespace
 }  // namespace validador

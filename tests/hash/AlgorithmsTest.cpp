@@ -37,7 +37,8 @@ TEST(AlgorithmsTest, NamesAreFoundExactlyAndTheDefaultIsOne) {
   }
   EXPECT_EQ(kDefaultAlgorithm, "md5");
   EXPECT_EQ(AlgorithmIndex(kDefaultAlgorithm), 2);
-  EXPECT_EQ(AlgorithmNameList(), "haval, md4, md5, ripemd128, ripemd160, sha1, sha256, sha384, sha512, tiger");
+  EXPECT_EQ(AlgorithmNameList(),
+            "haval, md4, md5, ripemd128, ripemd160, sha1, sha256, sha384, sha512, tiger");
 }
 
 }  // namespace

@@ -50,8 +50,7 @@ TYPED_TEST(Feeding, EveryLengthAroundTheTrailerBoundary) {
   // every class: fed whole and fed one byte at a time agree.
   for (std::size_t length = 50; length <= 140; ++length) {
     const std::string message = hashtest::Letters(length);
-    ASSERT_EQ(DigestInPieces<TypeParam>(message, {1}), DigestOf<TypeParam>(message))
-        << "length " << length;
+    ASSERT_EQ(DigestInPieces<TypeParam>(message, {1}), DigestOf<TypeParam>(message)) << "length " << length;
   }
 }
 

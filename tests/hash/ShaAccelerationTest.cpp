@@ -39,11 +39,9 @@ TEST_F(ShaPaths, SwitchTurnsTheFasterPathsOffAndOn) {
 // The processor questions (cpuid, xgetbv) answer as GCC's own feature test does.
 TEST_F(ShaPaths, ProcessorQuestionsAgreeWithTheCompilersFeatureTest) {
   __builtin_cpu_init();
-  EXPECT_EQ(CpuHasShaExtensions(),
-            __builtin_cpu_supports("sha") && __builtin_cpu_supports("sse4.1"));
-  EXPECT_EQ(CpuHasVectorRotates(),
-            __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("avx512f") &&
-                __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2"));
+  EXPECT_EQ(CpuHasShaExtensions(), __builtin_cpu_supports("sha") && __builtin_cpu_supports("sse4.1"));
+  EXPECT_EQ(CpuHasVectorRotates(), __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("avx512f") &&
+                                       __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2"));
 }
 #endif
 

@@ -26,8 +26,7 @@ class PublishedHaval : public TDCP_haval {
 
 TEST(Tiger, WritesEachResultWordLeastSignificantByteFirst) {
   // The published value of the first self-test message, as three 64-bit numbers.
-  const std::uint64_t words[3] = {0x87FB2A9083851CF7ull, 0x470D2CF810E6DF9Eull,
-                                  0xB586445034A5A386ull};
+  const std::uint64_t words[3] = {0x87FB2A9083851CF7ull, 0x470D2CF810E6DF9Eull, 0xB586445034A5A386ull};
   std::string expected;
   for (const auto word : words) {
     for (int byte = 0; byte < 8; ++byte) {
@@ -35,9 +34,8 @@ TEST(Tiger, WritesEachResultWordLeastSignificantByteFirst) {
       expected += DigestText(&value, 1);
     }
   }
-  EXPECT_EQ(
-      DigestOf<TDCP_tiger>("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+-"),
-      expected);
+  EXPECT_EQ(DigestOf<TDCP_tiger>("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+-"),
+            expected);
 }
 
 TEST(Haval, WithThePublishedPadByteGivesPublishedHaval256Pass5) {
@@ -50,12 +48,10 @@ TEST(Haval, WithThePublishedPadByteGivesPublishedHaval256Pass5) {
 TEST(Haval, DiffersFromPublishedHavalForTheSameMessages) {
   PublishedHaval published;
   for (const std::string message :
-       {"", "abcdefghijklmnopqrstuvwxyz",
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789"}) {
+       {"", "abcdefghijklmnopqrstuvwxyz", "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789"}) {
     EXPECT_NE(DigestOf<TDCP_haval>(message), published.DigestOf(message));
   }
-  EXPECT_EQ(DigestOf<TDCP_haval>(""),
-            "5981D3F8CCE7F5674752595F4AD24C184BA1C738C986D4D2EDDF2BD86C3F8679");
+  EXPECT_EQ(DigestOf<TDCP_haval>(""), "5981D3F8CCE7F5674752595F4AD24C184BA1C738C986D4D2EDDF2BD86C3F8679");
 }
 
 // The padding rule made explicit: the message, the pad byte 0x80, zero bytes up

@@ -23,6 +23,8 @@ struct LayoutCase {
   std::vector<int> tamanhos;
 };
 
+// The catalogue's fields as written out by hand, one record type per block.
+// clang-format off
 const std::vector<LayoutCase>& LayoutCases() {
   static const std::vector<LayoutCase> cases = {
     {rtA, 'A', "A_CADASTRO_AGENCIAS.txt", "A_cadastro_agencia", 13,
@@ -88,6 +90,7 @@ const std::vector<LayoutCase>& LayoutCases() {
      {1, 3, 10, 80}}};
   return cases;
 }
+// clang-format on
 
 class LayoutCatalogueByType : public ::testing::TestWithParam<LayoutCase> {
  protected:
@@ -147,7 +150,7 @@ TEST_P(LayoutCatalogueByType, TypeAndSizeListsEndWithACommaAfterTheLastField) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllTypes, LayoutCatalogueByType, ::testing::ValuesIn(LayoutCases()),
-                         [](const auto& info) { return std::string(1, info.param.letra); });
+                         [](const auto& paramInfo) { return std::string(1, paramInfo.param.letra); });
 
 TEST(LayoutCatalogue, SevenColumnListsCarryTwoNamesThatAreNotTaken) {
   const LayoutCatalogue& catalogue = LayoutCatalogue::Instance();
@@ -188,15 +191,15 @@ TEST_P(SplitLayoutListCases, TakesItemsAsWritten) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lists, SplitLayoutListCases,
-    ::testing::Values(SplitCase{"a, b,c", 3, {"a", " b", "c"}},            // blanks kept, last takes the rest
-                      SplitCase{"a, b,c", 2, {"a", " b"}},                 // items past count not taken
-                      SplitCase{"S,N,", 2, {"S", "N"}},                    // trailing comma leaves nothing used
-                      SplitCase{"S,N,", 3, {"S", "N", ""}},                // ... and an empty item after it
-                      SplitCase{" x ,  y", 2, {" x ", "  y"}},             // no blank removed anywhere
-                      SplitCase{",,", 3, {"", "", ""}},                    // empty items
-                      SplitCase{"a", 3, {"a", "", ""}},                    // nothing left after the last
+    ::testing::Values(SplitCase{"a, b,c", 3, {"a", " b", "c"}},  // blanks kept, last takes the rest
+                      SplitCase{"a, b,c", 2, {"a", " b"}},       // items past count not taken
+                      SplitCase{"S,N,", 2, {"S", "N"}},          // trailing comma leaves nothing used
+                      SplitCase{"S,N,", 3, {"S", "N", ""}},      // ... and an empty item after it
+                      SplitCase{" x ,  y", 2, {" x ", "  y"}},   // no blank removed anywhere
+                      SplitCase{",,", 3, {"", "", ""}},          // empty items
+                      SplitCase{"a", 3, {"a", "", ""}},          // nothing left after the last
                       SplitCase{"a,b", 0, {}}),
-    [](const auto& info) { return testsupport::CaseName(info.index, info.param.list); });
+    [](const auto& paramInfo) { return testsupport::CaseName(paramInfo.index, paramInfo.param.list); });
 
 }  // namespace
 }  // namespace validador

@@ -49,14 +49,15 @@ TEST_P(InputFileRefuses, WithAnErrorNamingThePath) {
   EXPECT_FALSE(IsRegularFile(path));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, InputFileRefuses,
-    ::testing::Values(
-        NotAFileCase{"Missing", [](const std::string&) {}, "File not found"},
-        NotAFileCase{"Folder",
-                     [](const std::string& p) { std::filesystem::create_directory(PathOfUtf8(p)); },
-                     "File access denied (\xE9 uma pasta)"}),
-    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(Kinds, InputFileRefuses,
+                         ::testing::Values(NotAFileCase{"Missing", [](const std::string&) {},
+                                                        "File not found"},
+                                           NotAFileCase{"Folder",
+                                                        [](const std::string& p) {
+                                                          std::filesystem::create_directory(PathOfUtf8(p));
+                                                        },
+                                                        "File access denied (\xE9 uma pasta)"}),
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST(InputFile, TheStampChangesWhenTheFileDoes) {
   TempDir dir;

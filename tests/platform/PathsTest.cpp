@@ -26,8 +26,7 @@ TEST_P(PathParts, FolderAndLastName) {
 INSTANTIATE_TEST_SUITE_P(Slashes, PathParts,
                          ::testing::Values(PathCase{"/dados/entrega/A.txt", "/dados/entrega", "A.txt"},
                                            PathCase{"entrega/A.txt", "entrega", "A.txt"},
-                                           PathCase{"A.txt", ".", "A.txt"},
-                                           PathCase{"/A.txt", "/", "A.txt"},
+                                           PathCase{"A.txt", ".", "A.txt"}, PathCase{"/A.txt", "/", "A.txt"},
                                            PathCase{"entrega/", "entrega", ""},
                                            PathCase{"Entrega Łódź/ação.txt", "Entrega Łódź", "ação.txt"}));
 

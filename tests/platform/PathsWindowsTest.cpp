@@ -24,8 +24,7 @@ INSTANTIATE_TEST_SUITE_P(
     Backslashes, WindowsPathParts,
     ::testing::Values(WindowsPathCase{"C:\\Dados\\Entrega\\A.txt", "C:\\Dados\\Entrega", "A.txt"},
                       WindowsPathCase{"C:\\A.txt", "C:\\", "A.txt"},
-                      WindowsPathCase{"C:/A.txt", "C:/", "A.txt"},
-                      WindowsPathCase{"C:A.txt", "C:", "A.txt"},
+                      WindowsPathCase{"C:/A.txt", "C:/", "A.txt"}, WindowsPathCase{"C:A.txt", "C:", "A.txt"},
                       WindowsPathCase{"C:\\Dados/Entrega\\A.txt", "C:\\Dados/Entrega", "A.txt"},
                       WindowsPathCase{"\\A.txt", "\\", "A.txt"},
                       WindowsPathCase{"\\\\servidor\\pasta\\A.txt", "\\\\servidor\\pasta", "A.txt"}));

@@ -115,7 +115,9 @@ TEST_P(ReplaceFileSignal, RemovesTheNamedTemporaryFileAndEndsTheProcess) {
 
 INSTANTIATE_TEST_SUITE_P(Signals, ReplaceFileSignal, ::testing::Values(SIGINT, SIGTERM, SIGHUP),
                          [](const auto& paramInfo) {
-                           return paramInfo.param == SIGINT ? "Int" : paramInfo.param == SIGTERM ? "Term" : "Hup";
+                           return paramInfo.param == SIGINT    ? "Int"
+                                  : paramInfo.param == SIGTERM ? "Term"
+                                                               : "Hup";
                          });
 
 // Without a signal, the named fallback gives the same result as the unnamed file.

@@ -73,8 +73,8 @@ TEST(WindowsFiles, OneFileUnderTwoLetterCasesHasOneStamp) {
 TEST(WindowsFiles, AReplacementWaitsForAReaderThatHoldsTheFile) {
   TempDir dir;
   const std::string path = dir.Write("HASHV.txt", "old\r\n");
-  const HANDLE reader = ::CreateFileW(PathOfUtf8(path).wstring().c_str(), GENERIC_READ,
-                                      FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  const HANDLE reader = ::CreateFileW(PathOfUtf8(path).wstring().c_str(), GENERIC_READ, FILE_SHARE_READ,
+                                      nullptr, OPEN_EXISTING, 0, nullptr);
   ASSERT_NE(reader, INVALID_HANDLE_VALUE);
   std::atomic<bool> released{false};
   std::thread letGo([reader, &released] {

@@ -47,13 +47,12 @@ TEST_P(BrandingPicture, LoadsWithItsFormatAndSize) {
   EXPECT_EQ(picture.size(), QSize(GetParam().width, GetParam().height));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pictures, BrandingPicture,
-    ::testing::Values(PictureCase{"logo", LogoPicturePath, "jpeg", 78, 86},
-                      PictureCase{"emblem", EmblemPicturePath, "jpeg", 74, 82},
-                      PictureCase{"splash", SplashPicturePath, "gif", 500, 304},
-                      PictureCase{"icon", AppIconPath, "png", 256, 256}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Pictures, BrandingPicture,
+                         ::testing::Values(PictureCase{"logo", LogoPicturePath, "jpeg", 78, 86},
+                                           PictureCase{"emblem", EmblemPicturePath, "jpeg", 74, 82},
+                                           PictureCase{"splash", SplashPicturePath, "gif", 500, 304},
+                                           PictureCase{"icon", AppIconPath, "png", 256, 256}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BrandingPicture, ShipsTheIconDrawingToo) {
   InitBrandingResources();

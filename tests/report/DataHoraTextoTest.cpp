@@ -38,13 +38,12 @@ TEST_P(DataHoraTexto, TimeIsTwentyFourHoursWithSeconds) {
 
 // English (12 hours, month first), German (dots), Arabic (its own digits), Japanese
 // (year first), and the Portuguese the report is written in.
-INSTANTIATE_TEST_SUITE_P(
-    Locales, DataHoraTexto,
-    ::testing::Values(LocaleCase{QLocale::Portuguese, QLocale::Brazil},
-                      LocaleCase{QLocale::English, QLocale::UnitedStates},
-                      LocaleCase{QLocale::German, QLocale::Germany},
-                      LocaleCase{QLocale::Arabic, QLocale::Egypt},
-                      LocaleCase{QLocale::Japanese, QLocale::Japan}));
+INSTANTIATE_TEST_SUITE_P(Locales, DataHoraTexto,
+                         ::testing::Values(LocaleCase{QLocale::Portuguese, QLocale::Brazil},
+                                           LocaleCase{QLocale::English, QLocale::UnitedStates},
+                                           LocaleCase{QLocale::German, QLocale::Germany},
+                                           LocaleCase{QLocale::Arabic, QLocale::Egypt},
+                                           LocaleCase{QLocale::Japanese, QLocale::Japan}));
 
 // Meaningful where the test run sets VALIDADOR_EXPECT_SYSTEM_LOCALE: proves that the
 // system locale really is the one that would write "3/7/24" and "9:05:03 PM".
@@ -52,8 +51,7 @@ TEST(DataHoraTextoSistema, SystemLocaleIsTheOneAsked) {
   const char* expected = std::getenv("VALIDADOR_EXPECT_SYSTEM_LOCALE");
   if (expected == nullptr) GTEST_SKIP() << "run without a system locale to check";
   EXPECT_EQ(QLocale::system().name(), QString::fromUtf8(expected));
-  EXPECT_NE(QLocale::system().toString(QTime(21, 5, 3), QLocale::LongFormat).left(2),
-            QStringLiteral("21"));
+  EXPECT_NE(QLocale::system().toString(QTime(21, 5, 3), QLocale::LongFormat).left(2), QStringLiteral("21"));
   EXPECT_EQ(TextoData(QDate(2024, 3, 7)), QStringLiteral("07/03/2024"));
   EXPECT_EQ(TextoHora(QTime(21, 5, 3)), QStringLiteral("21:05:03"));
 }

@@ -84,8 +84,7 @@ TEST(PdfSave, ReplacesTheOldFileWhole) {
   TempDir dir;
   const std::string path = dir.Write("Resultado.pdf", "old");
   QString erro;
-  ASSERT_TRUE(SalvaRelatorioPdf(ExemploResultado(), QString::fromStdString(path), &erro))
-      << Utf8(erro);
+  ASSERT_TRUE(SalvaRelatorioPdf(ExemploResultado(), QString::fromStdString(path), &erro)) << Utf8(erro);
   const std::string bytes = ReadAll(path);
   EXPECT_EQ(bytes.substr(0, 5), "%PDF-");
   EXPECT_NE(bytes.find("%%EOF", bytes.size() - 16), std::string::npos);

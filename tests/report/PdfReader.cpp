@@ -13,8 +13,7 @@ constexpr double kMmPerPoint = 25.4 / 72.0;
 
 std::string Run(const char* program, const std::vector<std::string>& args) {
   const testsupport::ProcessResult result = testsupport::RunProcess(program, args);
-  if (result.exitCode != 0)
-    throw std::runtime_error(std::string(program) + " failed: " + result.err);
+  if (result.exitCode != 0) throw std::runtime_error(std::string(program) + " failed: " + result.err);
   return result.out;
 }
 
@@ -50,8 +49,7 @@ std::vector<std::string> PdfPageTexts(const std::string& pdfPath) {
   std::istringstream stream(text);
   for (std::string page; std::getline(stream, page, '\f');) pages.push_back(page);
   // pdftotext ends the last page with a form feed too.
-  if (!pages.empty() && Trimmed(pages.back()).find_first_not_of('\n') == std::string::npos)
-    pages.pop_back();
+  if (!pages.empty() && Trimmed(pages.back()).find_first_not_of('\n') == std::string::npos) pages.pop_back();
   return pages;
 }
 
@@ -91,8 +89,7 @@ PdfInfo ReadPdfInfo(const std::string& pdfPath) {
     std::istringstream fields(line);
     std::string key, x;
     if (line.rfind("Pages:", 0) == 0) fields >> key >> info.pages;
-    if (line.rfind("Page size:", 0) == 0)
-      fields >> key >> key >> info.widthPoints >> x >> info.heightPoints;
+    if (line.rfind("Page size:", 0) == 0) fields >> key >> key >> info.widthPoints >> x >> info.heightPoints;
   }
   return info;
 }

@@ -22,8 +22,8 @@ namespace {
 constexpr double kTolerance = 1e-6;
 
 ReportTextBlock* AddText(ReportBand& band, double top, int lineCount) {
-  auto* text = band.Add<ReportTextBlock>(QStringLiteral("texto"), QRectF(4.9, top, 190, 6.8),
-                                         ArialFont(10), Qt::black);
+  auto* text = band.Add<ReportTextBlock>(QStringLiteral("texto"), QRectF(4.9, top, 190, 6.8), ArialFont(10),
+                                         Qt::black);
   text->SetLines(reporttest::LogDe(lineCount));
   return text;
 }
@@ -100,8 +100,7 @@ TEST(ReportPagination, BreaksAGrowingTextBetweenItsLines) {
   const std::vector<ReportPage> pages = report.Prepare();
 
   ASSERT_GE(pages.size(), 3u);
-  for (const ReportPage& page : pages)
-    EXPECT_LE(UsedHeight(page), report.PrintableHeight() + kTolerance);
+  for (const ReportPage& page : pages) EXPECT_LE(UsedHeight(page), report.PrintableHeight() + kTolerance);
 
   const std::vector<ReportSlice> pieces = SlicesOf(pages, detail);
   ASSERT_EQ(pieces.size(), pages.size() - (SlicesOf(pages, summary).front().pageTopMm == 0));
@@ -125,8 +124,8 @@ TEST(ReportBand, GrowsWithItsTextAndMovesTheElementsBelowIt) {
   auto* above = band.Add<ReportLabel>(QStringLiteral("acima"), QPointF(1, 1), QStringLiteral("a"),
                                       ArialFont(10), Qt::black);
   ReportTextBlock* text = AddText(band, 30, 10);
-  auto* below = band.Add<ReportLabel>(QStringLiteral("abaixo"), QPointF(1, 40),
-                                      QStringLiteral("b"), ArialFont(10), Qt::black);
+  auto* below = band.Add<ReportLabel>(QStringLiteral("abaixo"), QPointF(1, 40), QStringLiteral("b"),
+                                      ArialFont(10), Qt::black);
   band.Prepare();
 
   const double growth = 10 * text->LineHeightMm() - 6.8;
@@ -180,8 +179,7 @@ TEST(ReportBand, RunsTheHooksInPrintOrderBeforeMeasuring) {
 }
 
 TEST(ReportLabel, SizesItselfToItsText) {
-  ReportLabel label(QStringLiteral("l"), QPointF(3, 4), QStringLiteral("MMMM"), ArialFont(10),
-                    Qt::black);
+  ReportLabel label(QStringLiteral("l"), QPointF(3, 4), QStringLiteral("MMMM"), ArialFont(10), Qt::black);
   label.Prepare();
   const QSizeF shortSize = label.Box().size();
   label.SetText(QStringLiteral("MMMMMMMM"));
@@ -213,10 +211,10 @@ class ReportOutput : public ::testing::Test {
 TEST_F(ReportOutput, LeavesOutAnElementThatIsOff) {
   Report report(QStringLiteral("r"));
   ReportBand& detail = report.AddBand(QStringLiteral("d"), ReportBandKind::Detail, 20);
-  detail.Add<ReportLabel>(QStringLiteral("on"), QPointF(0, 0), QStringLiteral("LIGADO"),
-                          ArialFont(10), Qt::black);
-  auto* off = detail.Add<ReportLabel>(QStringLiteral("off"), QPointF(0, 10),
-                                      QStringLiteral("DESLIGADO"), ArialFont(10), Qt::black);
+  detail.Add<ReportLabel>(QStringLiteral("on"), QPointF(0, 0), QStringLiteral("LIGADO"), ArialFont(10),
+                          Qt::black);
+  auto* off = detail.Add<ReportLabel>(QStringLiteral("off"), QPointF(0, 10), QStringLiteral("DESLIGADO"),
+                                      ArialFont(10), Qt::black);
   off->SetEnabled(false);
   const std::string pdf = Pdf(report);
   EXPECT_TRUE(HasWord(pdf, "LIGADO"));
@@ -299,8 +297,9 @@ TEST_F(ResultadoPicture, DrawsTheSignatureLineOfTheSummary) {
 
 TEST_F(ResultadoPicture, ShowsTheEmblemInTheTitleBand) {
   const double perMm = kDotsPerInch / 25.4;
-  const QImage emblem = image_.copy(QRect(QPoint(static_cast<int>(7.6 * perMm), static_cast<int>(12.6 * perMm)),
-                                          QSize(static_cast<int>(21.5 * perMm), static_cast<int>(21.5 * perMm))));
+  const QImage emblem =
+      image_.copy(QRect(QPoint(static_cast<int>(7.6 * perMm), static_cast<int>(12.6 * perMm)),
+                        QSize(static_cast<int>(21.5 * perMm), static_cast<int>(21.5 * perMm))));
   int coloured = 0;
   for (int y = 0; y < emblem.height(); ++y)
     for (int x = 0; x < emblem.width(); ++x)

@@ -86,8 +86,8 @@ TEST(ReportPreview, PagesThroughTheReportByKeyboardAndClosesOnEscape) {
   WhenShown<ReportPreview>([&](ReportPreview* preview) {
     title = preview->windowTitle().toStdString();
     seen.push_back(StateOf(preview));
-    for (Qt::Key key : {Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_PageUp,
-                        Qt::Key_Home, Qt::Key_End}) {
+    for (Qt::Key key :
+         {Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_Home, Qt::Key_End}) {
       QTest::keyClick(preview, key);
       seen.push_back(StateOf(preview));
     }
@@ -100,9 +100,8 @@ TEST(ReportPreview, PagesThroughTheReportByKeyboardAndClosesOnEscape) {
   EXPECT_TRUE(closedByTest);
   EXPECT_EQ(title, "Visualização do relatório");
   const std::vector<PageState> expected = {
-      {1, 3, "Página 1 de 3"}, {2, 3, "Página 2 de 3"}, {3, 3, "Página 3 de 3"},
-      {3, 3, "Página 3 de 3"}, {2, 3, "Página 2 de 3"}, {1, 3, "Página 1 de 3"},
-      {3, 3, "Página 3 de 3"}};
+      {1, 3, "Página 1 de 3"}, {2, 3, "Página 2 de 3"}, {3, 3, "Página 3 de 3"}, {3, 3, "Página 3 de 3"},
+      {2, 3, "Página 2 de 3"}, {1, 3, "Página 1 de 3"}, {3, 3, "Página 3 de 3"}};
   EXPECT_EQ(seen, expected);
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }

@@ -71,8 +71,8 @@ std::vector<PdfWord> DigestWords(const std::vector<PdfWord>& words) {
 }
 
 const PdfWord* FindWord(const std::vector<PdfWord>& words, const std::string& text) {
-  const auto found = std::find_if(words.begin(), words.end(),
-                                  [&](const PdfWord& word) { return word.text == text; });
+  const auto found =
+      std::find_if(words.begin(), words.end(), [&](const PdfWord& word) { return word.text == text; });
   return found == words.end() ? nullptr : &*found;
 }
 
@@ -108,8 +108,7 @@ TEST_F(ResultadoPdf, PrintsEveryFixedTextWithItsValue) {
   EXPECT_EQ(LineOf(lines, "Responsável:"),
             Joined(TokensOf("Responsável:"), TokensOf(Utf8(dados.nomeAnalista))));
   EXPECT_EQ(LineOf(lines, "Email:"), Joined(TokensOf("Email:"), TokensOf(Utf8(dados.emailContato))));
-  EXPECT_EQ(LineOf(lines, "Telefone:"),
-            Joined(TokensOf("Telefone:"), TokensOf(Utf8(dados.telContato))));
+  EXPECT_EQ(LineOf(lines, "Telefone:"), Joined(TokensOf("Telefone:"), TokensOf(Utf8(dados.telContato))));
 }
 
 struct Placement {
@@ -121,8 +120,7 @@ void PrintTo(const Placement& placement, std::ostream* out) {
   *out << placement.word << " at " << placement.left << ", " << placement.top << " mm";
 }
 
-class ResultadoPlacement : public ResultadoPdf, public ::testing::WithParamInterface<Placement> {
-};
+class ResultadoPlacement : public ResultadoPdf, public ::testing::WithParamInterface<Placement> {};
 
 TEST_P(ResultadoPlacement, PutsTheElementAtItsPosition) {
   const Placement& expected = GetParam();
@@ -134,28 +132,27 @@ TEST_P(ResultadoPlacement, PutsTheElementAtItsPosition) {
   EXPECT_NEAR(word->top, expected.top, kPositionToleranceMm) << expected.word;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Elements, ResultadoPlacement,
-    ::testing::Values(Placement{"SERVIÇO", kLeftEdge + 26.0, kTitleTop + 2.6},
-                      Placement{"Coordenação", kLeftEdge + 26.0, kTitleTop + 8.4},
-                      Placement{"Divisão", kLeftEdge + 26.0, kTitleTop + 14.6},
-                      Placement{"Sistema", kLeftEdge + 26.0, kTitleTop + 20.7},
-                      Placement{"Arquivo", kLeftEdge + 1.3, kDetailTop + 1.1},
-                      Placement{"Em", kLeftEdge + 1.3, kDetailTop + 6.4},
-                      Placement{"Às", kLeftEdge + 1.3, kDetailTop + 11.0},
-                      Placement{"Número", kLeftEdge + 1.3, kDetailTop + 20.7},
-                      Placement{"2024-000123", kLeftEdge + 39.9, kDetailTop + 20.7},
-                      Placement{"Verificação", kLeftEdge + 4.9, kDetailTop + 33.5},
-                      Placement{"Algorítimo:", kLeftEdge + 1.3, kSummaryTop + 1.5},
-                      Placement{"md5", kLeftEdge + 18.7, kSummaryTop + 1.5},
-                      Placement{"Hash:", kLeftEdge + 1.3, kSummaryTop + 6.8},
-                      Placement{"Responsável:", kLeftEdge + 57.3, kSummaryTop + 27.8},
-                      Placement{"Maria", kLeftEdge + 82.0, kSummaryTop + 27.8},
-                      Placement{"Email:", kLeftEdge + 57.3, kSummaryTop + 33.1},
-                      Placement{"maria.souza@banco.example", kLeftEdge + 82.0,
-                                kSummaryTop + 33.1},
-                      Placement{"Telefone:", kLeftEdge + 57.3, kSummaryTop + 37.7},
-                      Placement{"(61)", kLeftEdge + 82.0, kSummaryTop + 37.7}));
+INSTANTIATE_TEST_SUITE_P(Elements, ResultadoPlacement,
+                         ::testing::Values(Placement{"SERVIÇO", kLeftEdge + 26.0, kTitleTop + 2.6},
+                                           Placement{"Coordenação", kLeftEdge + 26.0, kTitleTop + 8.4},
+                                           Placement{"Divisão", kLeftEdge + 26.0, kTitleTop + 14.6},
+                                           Placement{"Sistema", kLeftEdge + 26.0, kTitleTop + 20.7},
+                                           Placement{"Arquivo", kLeftEdge + 1.3, kDetailTop + 1.1},
+                                           Placement{"Em", kLeftEdge + 1.3, kDetailTop + 6.4},
+                                           Placement{"Às", kLeftEdge + 1.3, kDetailTop + 11.0},
+                                           Placement{"Número", kLeftEdge + 1.3, kDetailTop + 20.7},
+                                           Placement{"2024-000123", kLeftEdge + 39.9, kDetailTop + 20.7},
+                                           Placement{"Verificação", kLeftEdge + 4.9, kDetailTop + 33.5},
+                                           Placement{"Algorítimo:", kLeftEdge + 1.3, kSummaryTop + 1.5},
+                                           Placement{"md5", kLeftEdge + 18.7, kSummaryTop + 1.5},
+                                           Placement{"Hash:", kLeftEdge + 1.3, kSummaryTop + 6.8},
+                                           Placement{"Responsável:", kLeftEdge + 57.3, kSummaryTop + 27.8},
+                                           Placement{"Maria", kLeftEdge + 82.0, kSummaryTop + 27.8},
+                                           Placement{"Email:", kLeftEdge + 57.3, kSummaryTop + 33.1},
+                                           Placement{"maria.souza@banco.example", kLeftEdge + 82.0,
+                                                     kSummaryTop + 33.1},
+                                           Placement{"Telefone:", kLeftEdge + 57.3, kSummaryTop + 37.7},
+                                           Placement{"(61)", kLeftEdge + 82.0, kSummaryTop + 37.7}));
 
 class ResultadoHashLines : public ResultadoPdf, public ::testing::WithParamInterface<int> {};
 
@@ -177,8 +174,7 @@ TEST_P(ResultadoHashLines, SplitsTheDigestAfter64Characters) {
   EXPECT_NEAR(digestWords[1].top, kSummaryTop + 12.1, kPositionToleranceMm);
 }
 
-INSTANTIATE_TEST_SUITE_P(DigestLengths, ResultadoHashLines,
-                         ::testing::Values(32, 40, 48, 64, 96, 128));
+INSTANTIATE_TEST_SUITE_P(DigestLengths, ResultadoHashLines, ::testing::Values(32, 40, 48, 64, 96, 128));
 
 TEST_F(ResultadoPdf, PrintsNoDigestWhenItIsEmpty) {
   DadosResultado dados = ExemploResultado();
@@ -219,9 +215,8 @@ TEST_F(ResultadoPdf, ContinuesALongLogOnFurtherPages) {
   EXPECT_EQ(logLines, expected);
 
   const auto lastLog = std::find(lines.begin(), lines.end(), expected.back());
-  const auto summary = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
-    return line.rfind("Algorítimo:", 0) == 0;
-  });
+  const auto summary = std::find_if(
+      lines.begin(), lines.end(), [](const std::string& line) { return line.rfind("Algorítimo:", 0) == 0; });
   ASSERT_NE(summary, lines.end());
   EXPECT_LT(lastLog, summary);
 
@@ -231,9 +226,9 @@ TEST_F(ResultadoPdf, ContinuesALongLogOnFurtherPages) {
     EXPECT_LE(word.bottom, kPageBottom + kPositionToleranceMm) << word.text << " p" << word.page;
   }
   EXPECT_EQ(FindWord(words, "Algorítimo:")->page, 3);
-  EXPECT_EQ(std::count_if(words.begin(), words.end(),
-                          [](const PdfWord& word) { return word.text == "SERVIÇO"; }),
-            1);
+  EXPECT_EQ(
+      std::count_if(words.begin(), words.end(), [](const PdfWord& word) { return word.text == "SERVIÇO"; }),
+      1);
 }
 
 // Every page names the case it reports and its place among the pages, at its foot; the
@@ -250,7 +245,8 @@ TEST_F(ResultadoPdf, EveryPageCarriesTheCaseAndItsNumber) {
     const Tokens footer = Joined(TokensOf("Número de referência: " + Utf8(dados.numCaso)),
                                  TokensOf("Página " + std::to_string(page + 1) + " de 2"));
     EXPECT_NE(std::search(tokens.begin(), tokens.end(), footer.begin(), footer.end()), tokens.end())
-        << "page " << page + 1 << ":\n" << pages[page];
+        << "page " << page + 1 << ":\n"
+        << pages[page];
   }
   const std::vector<std::string> lines = PdfLines(path);
   EXPECT_EQ(LineOf(lines, "Verificação:"), TokensOf("Verificação: 8 arquivos: 1 sem erro, 7 com erro"));

@@ -56,7 +56,8 @@ TEST(DadosDaCarga, TellsWhetherTheLogWasChangedByHand) {
   carga.EscreveLog("", false);
   const QStringList written = {QString::fromUtf16(u"Arquivo Vazio: E_extrato_banc\u00E1rio"), QString()};
   EXPECT_FALSE(DadosDaCarga(carga, written, "").logAlteradoAMao);
-  EXPECT_TRUE(DadosDaCarga(carga, {QStringLiteral("Carga efetuada com sucesso"), QString()}, "").logAlteradoAMao);
+  EXPECT_TRUE(
+      DadosDaCarga(carga, {QStringLiteral("Carga efetuada com sucesso"), QString()}, "").logAlteradoAMao);
   EXPECT_TRUE(DadosDaCarga(carga, written + QStringList{QStringLiteral("a mais")}, "").logAlteradoAMao);
   EXPECT_TRUE(DadosDaCarga(carga, {written.front()}, "").logAlteradoAMao);
 }
@@ -106,7 +107,8 @@ TEST_P(DadosDaCargaCut, LongValueIsCutAt200CharactersWithAnEllipsis) {
 INSTANTIATE_TEST_SUITE_P(
     Values, DadosDaCargaCut,
     ::testing::Values(
-        CutCase{"NumCaso", [](Carga& carga, const std::string& value) { carga.Verificacao = Concluida(value, "md5"); },
+        CutCase{"NumCaso",
+                [](Carga& carga, const std::string& value) { carga.Verificacao = Concluida(value, "md5"); },
                 &DadosResultado::numCaso},
         CutCase{"NomeAnalista", [](Carga& carga, const std::string& value) { carga.NomeAnalista = value; },
                 &DadosResultado::nomeAnalista},
@@ -114,7 +116,8 @@ INSTANTIATE_TEST_SUITE_P(
                 &DadosResultado::emailContato},
         CutCase{"TelContato", [](Carga& carga, const std::string& value) { carga.TelContato = value; },
                 &DadosResultado::telContato},
-        CutCase{"Algoritmo", [](Carga& carga, const std::string& value) { carga.Verificacao = Concluida("", value); },
+        CutCase{"Algoritmo",
+                [](Carga& carga, const std::string& value) { carga.Verificacao = Concluida("", value); },
                 &DadosResultado::algoritmo}),
     [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 

@@ -20,11 +20,37 @@ std::string Digits(int n, int width) {
 }
 
 Fields HolderRecord(char letter, const std::string& bank, int n) {
-  return {std::string(1, letter), bank, "0001", Digits(10000 + n, 8), Digits(n, 4), "1", "1",
-          Cp("José da Conceição"), "F", "12345678901", letter == 'B' ? "RG" : Cp("Cédula de identidade"),
-          "MG1234567", "15031980", "MG", "SSP", Cp("Rua São João, 45"), "Belo Horizonte", "MG",
-          "30110000", "3132221100", "", "", "2500,00", "01012024", "1200,50", "01022024",
-          "300", "01032024", Cp("Comerciário"), Cp("João da Conceição"), "Maria da Silva"};
+  return {std::string(1, letter),
+          bank,
+          "0001",
+          Digits(10000 + n, 8),
+          Digits(n, 4),
+          "1",
+          "1",
+          Cp("José da Conceição"),
+          "F",
+          "12345678901",
+          letter == 'B' ? "RG" : Cp("Cédula de identidade"),
+          "MG1234567",
+          "15031980",
+          "MG",
+          "SSP",
+          Cp("Rua São João, 45"),
+          "Belo Horizonte",
+          "MG",
+          "30110000",
+          "3132221100",
+          "",
+          "",
+          "2500,00",
+          "01012024",
+          "1200,50",
+          "01022024",
+          "300",
+          "01032024",
+          Cp("Comerciário"),
+          Cp("João da Conceição"),
+          "Maria da Silva"};
 }
 
 }  // namespace
@@ -32,24 +58,55 @@ Fields HolderRecord(char letter, const std::string& bank, int n) {
 Fields ValidRecord(RecordTypeIndex type, const std::string& bank, int n) {
   switch (type) {
     case validador::rtA:
-      return {"A", bank, Digits(n + 1, 4), Cp("Agência Centro"), Cp("Praça da Sé, 100"),
-              Cp("São Paulo"), "SP", "01001000", "1133334444", "", "", "01012000", ""};
-    case validador::rtB:
-      return HolderRecord('B', bank, n);
-    case validador::rtC:
-      return {"C", bank, "0001", Digits(10000 + n, 8), "1", "10022010", ""};
+      return {"A",
+              bank,
+              Digits(n + 1, 4),
+              Cp("Agência Centro"),
+              Cp("Praça da Sé, 100"),
+              Cp("São Paulo"),
+              "SP",
+              "01001000",
+              "1133334444",
+              "",
+              "",
+              "01012000",
+              ""};
+    case validador::rtB: return HolderRecord('B', bank, n);
+    case validador::rtC: return {"C", bank, "0001", Digits(10000 + n, 8), "1", "10022010", ""};
     case validador::rtE:
-      return {"E", bank, "0001", Digits(10000 + n, 8), "1", Digits(n + 1, 6),
-              Cp("Depósito em espécie"), "05062023", Digits(n + 100, 6), "1500,75",
+      return {"E",
+              bank,
+              "0001",
+              Digits(10000 + n, 8),
+              "1",
+              Digits(n + 1, 6),
+              Cp("Depósito em espécie"),
+              "05062023",
+              Digits(n + 100, 6),
+              "1500,75",
               n % 2 == 0 ? "C" : "D"};
-    case validador::rtI:
-      return HeaderRecord("2024.001", bank, {"1", "1", "1", "1", "1", "1", "1", "1"});
+    case validador::rtI: return HeaderRecord("2024.001", bank, {"1", "1", "1", "1", "1", "1", "1", "1"});
     case validador::rtO:
-      return {"O", bank, "0001", Digits(10000 + n, 8), "1", Digits(n + 1, 6), "98765432100",
-              Cp("Antônio Gonçalves"), "", "", "", "", "237", "1234", "987654", Digits(n, 6),
-              "1500,75", "C", Cp("Transferência recebida")};
-    case validador::rtT:
-      return HolderRecord('T', bank, n);
+      return {"O",
+              bank,
+              "0001",
+              Digits(10000 + n, 8),
+              "1",
+              Digits(n + 1, 6),
+              "98765432100",
+              Cp("Antônio Gonçalves"),
+              "",
+              "",
+              "",
+              "",
+              "237",
+              "1234",
+              "987654",
+              Digits(n, 6),
+              "1500,75",
+              "C",
+              Cp("Transferência recebida")};
+    case validador::rtT: return HolderRecord('T', bank, n);
     case validador::rtY:
       return {"Y", bank, Digits(n + 1, 3), Cp("Conta encerrada por solicitação do titular")};
   }
@@ -58,7 +115,9 @@ Fields ValidRecord(RecordTypeIndex type, const std::string& bank, int n) {
 
 Fields HeaderRecord(const std::string& caso, const std::string& bank,
                     const std::array<std::string, 8>& counts) {
-  Fields fields = {"I", caso, bank, Cp("Banco Exemplo S.A."), "01022024", Cp("Fernanda Araújo"),
+  Fields fields = {"I",          caso,
+                   bank,         Cp("Banco Exemplo S.A."),
+                   "01022024",   Cp("Fernanda Araújo"),
                    "6133330000", "fernanda@exemplo.com.br"};
   fields.insert(fields.end(), counts.begin(), counts.end());
   return fields;

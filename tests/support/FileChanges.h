@@ -24,20 +24,15 @@ inline constexpr FileChange kPossibleFileChanges[] = {FileChange::Truncate, File
                                                       FileChange::Touch};
 #else
 inline constexpr FileChange kPossibleFileChanges[] = {FileChange::Truncate, FileChange::Append,
-                                                      FileChange::ReplaceByRename,
-                                                      FileChange::Touch};
+                                                      FileChange::ReplaceByRename, FileChange::Touch};
 #endif
 
 inline const char* FileChangeName(FileChange change) {
   switch (change) {
-    case FileChange::Truncate:
-      return "Truncate";
-    case FileChange::Append:
-      return "Append";
-    case FileChange::ReplaceByRename:
-      return "ReplaceByRename";
-    case FileChange::Touch:
-      return "Touch";
+    case FileChange::Truncate: return "Truncate";
+    case FileChange::Append: return "Append";
+    case FileChange::ReplaceByRename: return "ReplaceByRename";
+    case FileChange::Touch: return "Touch";
   }
   return "";
 }
@@ -46,9 +41,7 @@ inline void ApplyFileChange(const std::string& path, FileChange change) {
   namespace fs = std::filesystem;
   const std::uintmax_t size = fs::file_size(path);
   switch (change) {
-    case FileChange::Truncate:
-      fs::resize_file(path, size / 2);
-      break;
+    case FileChange::Truncate: fs::resize_file(path, size / 2); break;
     case FileChange::Append:
       std::ofstream(path, std::ios::binary | std::ios::app) << std::string(100, 'A') << "\r\n";
       break;

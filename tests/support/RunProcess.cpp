@@ -99,7 +99,6 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
   return result;
 }
 
-
 ProcessResult RunProcessWith(const std::string& program, const std::vector<std::string>& args,
                              const RunOptions& options) {
   TempDir dir;
@@ -117,8 +116,7 @@ ProcessResult RunProcessWith(const std::string& program, const std::vector<std::
   if (pid < 0) throw std::runtime_error("fork failed");
   if (pid == 0) {
     const int in = open(inPath.c_str(), O_RDONLY);
-    const int out =
-        options.stdoutTo == StdoutTo::DevFull ? open("/dev/full", O_WRONLY) : outPipe[1];
+    const int out = options.stdoutTo == StdoutTo::DevFull ? open("/dev/full", O_WRONLY) : outPipe[1];
     if (in < 0 || out < 0) _exit(127);
     dup2(in, 0);
     dup2(out, 1);

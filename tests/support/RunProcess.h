@@ -11,9 +11,9 @@
 namespace testsupport {
 
 struct ProcessResult {
-  int exitCode = -1;     // the exit status, or 128 + signal number
-  std::string out;       // everything written to stdout
-  std::string err;       // everything written to stderr
+  int exitCode = -1;  // the exit status, or 128 + signal number
+  std::string out;    // everything written to stdout
+  std::string err;    // everything written to stderr
 };
 
 // Runs `program` with `args`; `stdinText` is fed to its standard input. With a

@@ -13,7 +13,8 @@ namespace {
 std::uint32_t Little(const std::string& bytes, std::size_t at, std::size_t size) {
   if (at + size > bytes.size()) throw std::runtime_error("zip cut short");
   std::uint32_t value = 0;
-  for (std::size_t i = 0; i < size; ++i) value |= std::uint32_t{static_cast<unsigned char>(bytes[at + i])} << (8 * i);
+  for (std::size_t i = 0; i < size; ++i)
+    value |= std::uint32_t{static_cast<unsigned char>(bytes[at + i])} << (8 * i);
   return value;
 }
 
@@ -27,7 +28,8 @@ std::string Inflated(const std::string& compressed, std::size_t expected) {
   stream.avail_out = static_cast<uInt>(out.size());
   const int status = inflate(&stream, Z_FINISH);
   inflateEnd(&stream);
-  if (status != Z_STREAM_END || stream.total_out != expected) throw std::runtime_error("a part does not inflate");
+  if (status != Z_STREAM_END || stream.total_out != expected)
+    throw std::runtime_error("a part does not inflate");
   return out;
 }
 
@@ -85,13 +87,18 @@ std::vector<std::uint32_t> CodePoints(const std::string& text, std::vector<std::
   std::vector<std::uint32_t> codes;
   for (std::size_t i = 0; i < text.size();) {
     const auto lead = static_cast<unsigned char>(text[i]);
-    const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : (lead >> 3) == 30 ? 4 : 0;
+    const std::size_t length = lead < 0x80         ? 1
+                               : (lead >> 5) == 6  ? 2
+                               : (lead >> 4) == 14 ? 3
+                               : (lead >> 3) == 30 ? 4
+                                                   : 0;
     if (length == 0 || i + length > text.size()) {
       faults.push_back("bytes that are not UTF-8 in \"" + text + "\"");
       return codes;
     }
     std::uint32_t code = length == 1 ? lead : lead & (0x7F >> length);
-    for (std::size_t k = 1; k < length; ++k) code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+    for (std::size_t k = 1; k < length; ++k)
+      code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
     codes.push_back(code);
     i += length;
   }
@@ -113,14 +120,20 @@ std::string XmlText(const std::string& raw, std::vector<std::string>& faults) {
       return text;
     }
     const std::string entity = raw.substr(i + 1, semicolon - i - 1);
-    if (entity == "amp") text += '&';
-    else if (entity == "lt") text += '<';
-    else if (entity == "gt") text += '>';
-    else if (entity == "quot") text += '"';
-    else if (entity == "apos") text += '\'';
+    if (entity == "amp")
+      text += '&';
+    else if (entity == "lt")
+      text += '<';
+    else if (entity == "gt")
+      text += '>';
+    else if (entity == "quot")
+      text += '"';
+    else if (entity == "apos")
+      text += '\'';
     else if (entity.size() > 1 && entity[0] == '#') {
       const bool hex = entity[1] == 'x';
-      const auto code = static_cast<std::uint32_t>(std::stoul(entity.substr(hex ? 2 : 1), nullptr, hex ? 16 : 10));
+      const auto code =
+          static_cast<std::uint32_t>(std::stoul(entity.substr(hex ? 2 : 1), nullptr, hex ? 16 : 10));
       AppendUtf8(text, code);
     } else {
       faults.push_back("unknown entity &" + entity + ";");
@@ -162,9 +175,11 @@ std::vector<std::string> Tags(const std::string& xml, const std::string& name) {
 }
 
 // The texts inside <t> elements between `from` and `to`.
-std::string InlineText(const std::string& xml, std::size_t from, std::size_t to, std::vector<std::string>& faults) {
+std::string InlineText(const std::string& xml, std::size_t from, std::size_t to,
+                       std::vector<std::string>& faults) {
   std::string text;
-  for (std::size_t at = xml.find("<t", from); at != std::string::npos && at < to; at = xml.find("<t", at + 1)) {
+  for (std::size_t at = xml.find("<t", from); at != std::string::npos && at < to;
+       at = xml.find("<t", at + 1)) {
     if (xml[at + 2] != '>' && xml[at + 2] != ' ') continue;  // not a <t> element
     const std::size_t start = xml.find('>', at) + 1;
     const std::size_t end = xml.find("</t>", start);
@@ -209,9 +224,10 @@ std::vector<std::vector<WorkbookCell>> RowsOf(const std::string& xml, const std:
 std::string DecodeCellEscapes(const std::string& text) {
   std::string decoded;
   for (std::size_t i = 0; i < text.size();) {
-    const bool escape = i + 7 <= text.size() && text[i] == '_' && (text[i + 1] == 'x' || text[i + 1] == 'X') &&
-                        text[i + 6] == '_' &&
-                        text.substr(i + 2, 4).find_first_not_of("0123456789abcdefABCDEF") == std::string::npos;
+    const bool escape =
+        i + 7 <= text.size() && text[i] == '_' && (text[i + 1] == 'x' || text[i + 1] == 'X') &&
+        text[i + 6] == '_' &&
+        text.substr(i + 2, 4).find_first_not_of("0123456789abcdefABCDEF") == std::string::npos;
     if (!escape) {
       decoded += text[i++];
       continue;
@@ -235,7 +251,8 @@ std::vector<std::vector<std::string>> TextsOf(const WorkbookSheet& sheet, std::s
 Workbook ReadWorkbook(const std::string& path) {
   Workbook book;
   book.parts = PartsOf(ReadAll(path));
-  for (const char* part : {"xl/workbook.xml", "xl/_rels/workbook.xml.rels", "xl/styles.xml", "[Content_Types].xml"}) {
+  for (const char* part :
+       {"xl/workbook.xml", "xl/_rels/workbook.xml.rels", "xl/styles.xml", "[Content_Types].xml"}) {
     if (book.parts.count(part) == 0) throw std::runtime_error(std::string("no ") + part);
   }
   std::map<std::string, std::string> targets;

@@ -24,9 +24,9 @@ struct WorkbookSheet {
 };
 
 struct Workbook {
-  std::vector<WorkbookSheet> sheets;  // in the workbook's order
+  std::vector<WorkbookSheet> sheets;         // in the workbook's order
   std::map<std::string, std::string> parts;  // every part of the zip, by name, inflated
-  std::vector<std::string> faults;    // what a spreadsheet would refuse or repair
+  std::vector<std::string> faults;           // what a spreadsheet would refuse or repair
 };
 
 // Reads the workbook at `path` (UTF-8). Throws std::runtime_error when it is no zip.

@@ -109,8 +109,8 @@ void TestResultado::writesTheManifestAndShowsTheReport() {
   QCOMPARE(manifest, expectedManifest);
   QCOMPARE(spy.shown.size(), std::size_t{1});
   const DadosResultado& dados = spy.shown.front();
-  const QByteArray digest = QCryptographicHash::hash(
-      QByteArray::fromStdString(manifest), static_cast<QCryptographicHash::Algorithm>(method));
+  const QByteArray digest = QCryptographicHash::hash(QByteArray::fromStdString(manifest),
+                                                     static_cast<QCryptographicHash::Algorithm>(method));
   QCOMPARE(dados.digest, QString::fromLatin1(digest.toHex().toUpper()));
   QCOMPARE(dados.linhasLog, logShown);
   QCOMPARE(dados.linhasLog.last(), QStringLiteral("Conferido pelo analista"));
@@ -156,10 +156,14 @@ void TestResultado::manifestThatCannotBeWrittenShowsNoReport() {
 void TestResultado::withNoCompletedCheckNothingIsWritten_data() {
   QTest::addColumn<QString>("before");
   QTest::addColumn<QString>("reason");  // how the notice begins
-  QTest::newRow("nenhuma verificação") << "" << "Nenhuma verificação concluída";
-  QTest::newRow("depois de Limpa Tela") << "limpa" << "Nenhuma verificação concluída";
-  QTest::newRow("Abre Arquivo cancelado") << "cancelado" << "Nenhum arquivo foi escolhido";
-  QTest::newRow("arquivo sem nome padrão") << "sem nome" << "O arquivo escolhido não possui um nome padrão";
+  QTest::newRow("nenhuma verificação") << ""
+                                       << "Nenhuma verificação concluída";
+  QTest::newRow("depois de Limpa Tela") << "limpa"
+                                        << "Nenhuma verificação concluída";
+  QTest::newRow("Abre Arquivo cancelado") << "cancelado"
+                                          << "Nenhum arquivo foi escolhido";
+  QTest::newRow("arquivo sem nome padrão") << "sem nome"
+                                           << "O arquivo escolhido não possui um nome padrão";
   QTest::newRow("pasta sem arquivo da entrega") << "pasta vazia"
                                                 << "A pasta verificada não tem nenhum arquivo da entrega";
 }
@@ -221,9 +225,8 @@ void TestResultado::manifestGoesIntoTheCheckedFolder() {
     uitest::Type(window->edtNrCaso, Q(checked.caso));
     uitest::Type(window->edtNrBanco, Q(checked.bank));
     window->dlb1->SetDirectory(FolderOf(other));
-    window->SetFileChooser([&](QWidget*, const QString&) {
-      return std::optional<QString>(Q(checked.PathOf(validador::rtE)));
-    });
+    window->SetFileChooser(
+        [&](QWidget*, const QString&) { return std::optional<QString>(Q(checked.PathOf(validador::rtE))); });
     QTest::mouseClick(window->btnAbreUm, Qt::LeftButton);
   } else {
     CheckDelivery(window, checked, 2);
@@ -338,7 +341,8 @@ void TestResultado::theReportIsTheChecksWhateverTheBoxesSayNow() {
   QTest::mouseClick(window->btnConfereHash, Qt::LeftButton);
   const QStringList log = window->redtResultado->LinesAsShown();
   QCOMPARE(log.first(), QStringLiteral("OK HASHV.txt"));
-  QVERIFY2(log.filter(QRegularExpression(QStringLiteral("^ALTERADO"))).isEmpty(), qPrintable(log.join(QLatin1Char('\n'))));
+  QVERIFY2(log.filter(QRegularExpression(QStringLiteral("^ALTERADO"))).isEmpty(),
+           qPrintable(log.join(QLatin1Char('\n'))));
   QCOMPARE(log.filter(QRegularExpression(QStringLiteral("^OK [A-Z]_.*\\.txt$"))).size(), 8);
 }
 

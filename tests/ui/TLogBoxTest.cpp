@@ -159,7 +159,8 @@ void TestLogBox::contextMenuOffersSavingBesideCopy() {
   std::unique_ptr<QMenu> menu(shown.box.CreateLogContextMenu(QPoint(5, 5)));
   QStringList texts;
   for (const QAction* action : menu->actions()) {
-    if (!action->isSeparator()) texts << action->text().remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0);
+    if (!action->isSeparator())
+      texts << action->text().remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0);
   }
   QVERIFY2(texts.contains(QStringLiteral("Copy")), qPrintable(texts.join(QLatin1Char('|'))));
   QCOMPARE(texts.last(), QStringLiteral("Salvar log…"));
@@ -171,7 +172,8 @@ void TestLogBox::savedLogHoldsTheLinesAsShown() {
   testsupport::TempDir folder;
   ShownBox shown;
   shown.box.AppendLine(QStringLiteral("ERRO!***"), LogStyle::Error);
-  shown.box.AppendLine(QStringLiteral("Arquivo: B_cadastro não existe na pasta selecionada!"), LogStyle::Error);
+  shown.box.AppendLine(QStringLiteral("Arquivo: B_cadastro não existe na pasta selecionada!"),
+                       LogStyle::Error);
   shown.box.AppendLine(QString(), LogStyle::Normal);
   shown.box.AppendLine(QStringLiteral("tab\tdepois"), LogStyle::Plain);
   shown.box.moveCursor(QTextCursor::End);

@@ -91,8 +91,8 @@ void TestComandos::abreArquivosChecksLikeTheCommandLine() {
   QVERIFY(answerer.Boxes().empty());
   QCOMPARE(window->cbHash->currentText(), QStringLiteral("md5"));
   QCOMPARE(window->cbHash->currentIndex(), 2);
-  ExpectBoxLike(*window, uitest::CliStyledLog({"check", delivery.dir.Path().string(), "--case",
-                                               "2024.001", "--bank", "001", "--styled"}));
+  ExpectBoxLike(*window, uitest::CliStyledLog({"check", delivery.dir.Path().string(), "--case", "2024.001",
+                                               "--bank", "001", "--styled"}));
   QCOMPARE(window->redtResultado->LinesAsShown().last(), kClosingLine);
   for (int i = 0; i < 8; ++i) {
     QCOMPARE(window->Edit[i]->text(), i == validador::rtI ? QStringLiteral("1") : QStringLiteral("3"));
@@ -104,8 +104,7 @@ void TestComandos::abreArquivosChecksLikeTheCommandLine() {
   QCOMPARE(window->G->text(), QStringLiteral("100%"));
   QCOMPARE(window->FEdit->text(), Q(delivery.PathOf(validador::rtY)));
   QCOMPARE(window->Memo2->toPlainText().split(QLatin1Char('\n')).size(), 8);
-  QCOMPARE(window->Memo2->toPlainText().split(QLatin1Char('\n')).first(),
-           Q(window->Engine().Memo2.front()));
+  QCOMPARE(window->Memo2->toPlainText().split(QLatin1Char('\n')).first(), Q(window->Engine().Memo2.front()));
   QCOMPARE(window->Engine().Log.ContadorLinhasLog(), window->redtResultado->LinesAsShown().size() - 1);
   QVERIFY(QApplication::overrideCursor() == nullptr);
 }
@@ -123,9 +122,8 @@ void TestComandos::abreArquivosWithFindingsStylesEachLine() {
 
   Click(window->btnAbreTodos);
 
-  ExpectBoxLike(*window, uitest::CliStyledLog({"check", delivery.dir.Path().string(), "--case",
-                                               "2024.001", "--bank", "001", "--hash", "sha512",
-                                               "--styled"}));
+  ExpectBoxLike(*window, uitest::CliStyledLog({"check", delivery.dir.Path().string(), "--case", "2024.001",
+                                               "--bank", "001", "--hash", "sha512", "--styled"}));
   QCOMPARE(window->redtResultado->LinesAsShown(), EngineLines(*window));
 }
 
@@ -170,10 +168,14 @@ void TestComandos::missingInputsShowANotice_data() {
   QTest::addColumn<QString>("focus");
   const QString caso = QStringLiteral("Preencha o n.º do caso!");
   const QString banco = QStringLiteral("Preencha o n.º do banco!");
-  QTest::newRow("todos, ambos vazios") << true << "" << "" << caso << "edtNrCaso";
-  QTest::newRow("todos, banco vazio") << true << "x" << "" << banco << "edtNrBanco";
-  QTest::newRow("um, banco vazio") << false << "x" << "" << banco << "edtNrBanco";
-  QTest::newRow("um, ambos vazios") << false << "" << "" << banco << "edtNrBanco";
+  QTest::newRow("todos, ambos vazios") << true << ""
+                                       << "" << caso << "edtNrCaso";
+  QTest::newRow("todos, banco vazio") << true << "x"
+                                      << "" << banco << "edtNrBanco";
+  QTest::newRow("um, banco vazio") << false << "x"
+                                   << "" << banco << "edtNrBanco";
+  QTest::newRow("um, ambos vazios") << false << ""
+                                    << "" << banco << "edtNrBanco";
 }
 
 void TestComandos::missingInputsShowANotice() {
@@ -220,13 +222,15 @@ void TestComandos::abreArquivoChecksTheChosenFile_data() {
   QTest::addColumn<QStringList>("expectedLines");
   const QString banner = QStringLiteral("ERRO!") + QString(80, QLatin1Char('*'));
   const QString asterisks(87, QLatin1Char('*'));
-  QTest::newRow("sem nome padrão")
-      << "notas.txt"
-      << QStringList{banner, QStringLiteral("O arquivo selecionado não possui um nome padrão!"),
-                     asterisks, kClosingLine};
+  QTest::newRow("sem nome padrão") << "notas.txt"
+                                   << QStringList{
+                                          banner,
+                                          QStringLiteral("O arquivo selecionado não possui um nome padrão!"),
+                                          asterisks, kClosingLine};
   QTest::newRow("nome da agência em minúsculas")
       << "x_a_cadastro_agencias.txt"
-      << QStringList{banner, QStringLiteral("O arquivo: A_cadastro_agencia não teve o nº de linhas verificado"),
+      << QStringList{banner,
+                     QStringLiteral("O arquivo: A_cadastro_agencia não teve o nº de linhas verificado"),
                      asterisks};
 }
 
@@ -234,8 +238,8 @@ void TestComandos::abreArquivoChecksTheChosenFile() {
   QFETCH(QString, fileName);
   QFETCH(QStringList, expectedLines);
   Delivery delivery("2024.001", "001", 3);
-  const std::string chosen = delivery.dir.Write(fileName.toStdString(),
-                                                testsupport::ReadAll(delivery.PathOf(validador::rtA)));
+  const std::string chosen =
+      delivery.dir.Write(fileName.toStdString(), testsupport::ReadAll(delivery.PathOf(validador::rtA)));
   ShownWindow window;
   FillInputs(*window, QString(), QStringLiteral("001"));
   window->dlb1->SetDirectory(FolderOf(delivery));
@@ -370,8 +374,8 @@ void TestComandos::windowDuringALongRun() {
   QObject::connect(window->G, &QProgressBar::valueChanged, &*window, [&](int value) {
     if (moment.seen || value != window->G->maximum() || value != identificationBytes) return;
     moment.seen = true;
-    for (QPushButton* button : {window->btnAbreTodos, window->btnAbreUm, window->btnGeraResult,
-                                window->btnLimpaTela}) {
+    for (QPushButton* button :
+         {window->btnAbreTodos, window->btnAbreUm, window->btnGeraResult, window->btnLimpaTela}) {
       moment.buttonsEnabled.push_back(button->isEnabled());
     }
     moment.gauge = window->G->value();
@@ -386,8 +390,10 @@ void TestComandos::windowDuringALongRun() {
   QVERIFY(moment.seen);
   QCOMPARE(moment.buttonsEnabled, std::vector<bool>(4, false));
   QCOMPARE(moment.gauge, moment.gaugeMaximum);
-  QCOMPARE(moment.gaugeMaximum,
-           static_cast<int>(QFileInfo(QDir(FolderOf(delivery)).filePath(QStringLiteral("I_IDENTIFICA_DADOS.txt"))).size()));
+  QCOMPARE(
+      moment.gaugeMaximum,
+      static_cast<int>(
+          QFileInfo(QDir(FolderOf(delivery)).filePath(QStringLiteral("I_IDENTIFICA_DADOS.txt"))).size()));
   QVERIFY(moment.stillVisibleAfterClose);
   // The click on "Limpa Tela" did nothing: the run went to its end.
   QCOMPARE(window->redtResultado->LinesAsShown().last(), kClosingLine);

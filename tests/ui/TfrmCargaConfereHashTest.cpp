@@ -152,7 +152,8 @@ void TestConfereHash::progressNamesTheFileInWork() {
   WriteManifest(delivery, "md5");
   ShownWindow window;
   window->dlb1->SetDirectory(FolderOf(delivery));
-  window->SetConfereHashQuestion([](QWidget*, const QString&) { return std::optional<ConfereHashChoice>(ConfereHashChoice{}); });
+  window->SetConfereHashQuestion(
+      [](QWidget*, const QString&) { return std::optional<ConfereHashChoice>(ConfereHashChoice{}); });
   QStringList shown;
   QObject::connect(&*window, &TfrmCarga::overallProgressShown, &*window,
                    [&](const QString& text) { shown << text; });
@@ -160,9 +161,11 @@ void TestConfereHash::progressNamesTheFileInWork() {
 
   Click(window->btnConfereHash);
 
-  const QStringList reading = shown.filter(QRegularExpression(QStringLiteral("^Arquivo \\d de 8: [A-Z]_\\w+\\.txt — \\d+ % dos bytes")));
+  const QStringList reading = shown.filter(
+      QRegularExpression(QStringLiteral("^Arquivo \\d de 8: [A-Z]_\\w+\\.txt — \\d+ % dos bytes")));
   QVERIFY2(!reading.isEmpty(), qPrintable(shown.join(QLatin1Char('\n'))));
-  QVERIFY2(!shown.filter(QStringLiteral("Arquivo 8 de 8: ")).isEmpty(), qPrintable(shown.join(QLatin1Char('\n'))));
+  QVERIFY2(!shown.filter(QStringLiteral("Arquivo 8 de 8: ")).isEmpty(),
+           qPrintable(shown.join(QLatin1Char('\n'))));
   QCOMPARE(shown.last(), QStringLiteral("Conferência concluída — 8 arquivos lidos"));
   QCOMPARE(window->lblProgressoGeral->text(), shown.last());
   QCOMPARE(window->G->value(), window->G->maximum());
@@ -186,52 +189,69 @@ void TestConfereHash::auditsTheChosenFolderLikeTheCommandLine_data() {
   const QString allOk = QStringLiteral(": 8 OK, 0 ALTERADO, 0 TROCADO, 0 AUSENTE, 0 SEM HASH");
   const QString oneMissing = QStringLiteral(": 7 OK, 0 ALTERADO, 0 TROCADO, 1 AUSENTE, 0 SEM HASH");
   QTest::newRow("entrega sem mudança, algoritmo achado sozinho")
-      << "md5" << kPrompt << "" << "" << 0 << "OK E_EXTRATO_BANCARIO.txt" + unconfirmed << "N"
+      << "md5" << kPrompt << ""
+      << "" << 0 << "OK E_EXTRATO_BANCARIO.txt" + unconfirmed << "N"
       << noDigest + "Conferência (md5)" + allOk;
-  QTest::newRow("a caixa de algoritmo não conta")
-      << "tiger" << "md5" << "" << "" << 0 << "OK I_IDENTIFICA_DADOS.txt" + unconfirmed << "N"
-      << noDigest + "Conferência (tiger)" + allOk;
+  QTest::newRow("a caixa de algoritmo não conta") << "tiger"
+                                                  << "md5"
+                                                  << ""
+                                                  << "" << 0 << "OK I_IDENTIFICA_DADOS.txt" + unconfirmed
+                                                  << "N" << noDigest + "Conferência (tiger)" + allOk;
   QTest::newRow("arquivo alterado, algoritmo escolhido")
-      << "sha256" << kPrompt << "sha256" << "E alterado" << 0 << "ALTERADO E_EXTRATO_BANCARIO.txt" << "E"
-      << noDigest + "Conferência (sha256): 7 OK, 1 ALTERADO, 0 TROCADO, 0 AUSENTE, 0 SEM HASH";
-  QTest::newRow("primeiro removido") << "md5" << kPrompt << "" << "I removido" << 0
-                                     << "AUSENTE I_IDENTIFICA_DADOS.txt" << "E"
-                                     << noDigest + "Conferência (md5)" + oneMissing;
-  QTest::newRow("do meio removido") << "md5" << kPrompt << "" << "C removido" << 0
-                                    << "AUSENTE C_CADASTRO_CONTAS.txt" << "E"
-                                    << noDigest + "Conferência (md5)" + oneMissing;
-  QTest::newRow("último removido") << "md5" << kPrompt << "" << "Y removido" << 0 << "AUSENTE Y_OBSERVACOES.txt"
+      << "sha256" << kPrompt << "sha256"
+      << "E alterado" << 0 << "ALTERADO E_EXTRATO_BANCARIO.txt"
+      << "E" << noDigest + "Conferência (sha256): 7 OK, 1 ALTERADO, 0 TROCADO, 0 AUSENTE, 0 SEM HASH";
+  QTest::newRow("primeiro removido") << "md5" << kPrompt << ""
+                                     << "I removido" << 0 << "AUSENTE I_IDENTIFICA_DADOS.txt"
+                                     << "E" << noDigest + "Conferência (md5)" + oneMissing;
+  QTest::newRow("do meio removido") << "md5" << kPrompt << ""
+                                    << "C removido" << 0 << "AUSENTE C_CADASTRO_CONTAS.txt"
+                                    << "E" << noDigest + "Conferência (md5)" + oneMissing;
+  QTest::newRow("último removido") << "md5" << kPrompt << ""
+                                   << "Y removido" << 0 << "AUSENTE Y_OBSERVACOES.txt"
                                    << "E" << noDigest + "Conferência (md5)" + oneMissing;
   QTest::newRow("alterado e removido")
-      << "md5" << kPrompt << "" << "E alterado, T removido" << 0 << "AUSENTE T_CADASTRO_TITULARES.txt" << "E"
-      << noDigest + "Conferência (md5): 6 OK, 1 ALTERADO, 0 TROCADO, 1 AUSENTE, 0 SEM HASH";
+      << "md5" << kPrompt << ""
+      << "E alterado, T removido" << 0 << "AUSENTE T_CADASTRO_TITULARES.txt"
+      << "E" << noDigest + "Conferência (md5): 6 OK, 1 ALTERADO, 0 TROCADO, 1 AUSENTE, 0 SEM HASH";
   QTest::newRow("conteúdos trocados")
-      << "sha1" << kPrompt << "" << "A e B trocados" << 0
-      << "TROCADO A_CADASTRO_AGENCIAS.txt (conteúdo de B_CADASTRO_DEPOSITANTES_FAVORECIDOS.txt)" << "E"
-      << noDigest + "Conferência (sha1): 6 OK, 0 ALTERADO, 2 TROCADO, 0 AUSENTE, 0 SEM HASH";
-  QTest::newRow("arquivo a mais") << "md5" << kPrompt << "" << "sem C no HASHV.txt" << 0
-                                  << "SEM HASH C_CADASTRO_CONTAS.txt" << "E"
-                                  << noDigest + "Conferência (md5): 7 OK, 0 ALTERADO, 0 TROCADO, 0 AUSENTE, 1 SEM HASH";
+      << "sha1" << kPrompt << ""
+      << "A e B trocados" << 0
+      << "TROCADO A_CADASTRO_AGENCIAS.txt (conteúdo de B_CADASTRO_DEPOSITANTES_FAVORECIDOS.txt)"
+      << "E" << noDigest + "Conferência (sha1): 6 OK, 0 ALTERADO, 2 TROCADO, 0 AUSENTE, 0 SEM HASH";
+  QTest::newRow("arquivo a mais")
+      << "md5" << kPrompt << ""
+      << "sem C no HASHV.txt" << 0 << "SEM HASH C_CADASTRO_CONTAS.txt"
+      << "E" << noDigest + "Conferência (md5): 7 OK, 0 ALTERADO, 0 TROCADO, 0 AUSENTE, 1 SEM HASH";
   QTest::newRow("I alterado, algoritmo achado pelos outros")
-      << "md5" << kPrompt << "" << "I alterado" << 0 << "ALTERADO I_IDENTIFICA_DADOS.txt" << "E"
-      << noDigest + "Conferência (md5): 7 OK, 1 ALTERADO, 0 TROCADO, 0 AUSENTE, 0 SEM HASH";
+      << "md5" << kPrompt << ""
+      << "I alterado" << 0 << "ALTERADO I_IDENTIFICA_DADOS.txt"
+      << "E" << noDigest + "Conferência (md5): 7 OK, 1 ALTERADO, 0 TROCADO, 0 AUSENTE, 0 SEM HASH";
   QTest::newRow("I alterado, algoritmo escolhido")
-      << "md5" << kPrompt << "md5" << "I alterado" << 0 << "ALTERADO I_IDENTIFICA_DADOS.txt" << "E"
-      << noDigest + "Conferência (md5): 7 OK, 1 ALTERADO, 0 TROCADO, 0 AUSENTE, 0 SEM HASH";
-  QTest::newRow("linhas em branco no fim") << "md5" << kPrompt << "" << "linhas em branco" << 0
-                                           << "OK Y_OBSERVACOES.txt" + unconfirmed << "N"
-                                           << noDigest + "Conferência (md5)" + allOk;
+      << "md5" << kPrompt << "md5"
+      << "I alterado" << 0 << "ALTERADO I_IDENTIFICA_DADOS.txt"
+      << "E" << noDigest + "Conferência (md5): 7 OK, 1 ALTERADO, 0 TROCADO, 0 AUSENTE, 0 SEM HASH";
+  QTest::newRow("linhas em branco no fim") << "md5" << kPrompt << ""
+                                           << "linhas em branco" << 0 << "OK Y_OBSERVACOES.txt" + unconfirmed
+                                           << "N" << noDigest + "Conferência (md5)" + allOk;
   QTest::newRow("HASHV.txt gravado sem C e T")
-      << "md5" << kPrompt << "" << "sem C e T" << 0 << "OK Y_OBSERVACOES.txt" + unconfirmed << "N"
+      << "md5" << kPrompt << ""
+      << "sem C e T" << 0 << "OK Y_OBSERVACOES.txt" + unconfirmed << "N"
       << noDigest + "Conferência (md5): 6 OK, 0 ALTERADO, 0 TROCADO, 0 AUSENTE, 0 SEM HASH";
   QTest::newRow("hash do relatório que confere")
-      << "sha1" << kPrompt << "" << "" << 1 << "OK E_EXTRATO_BANCARIO.txt" << "N"
+      << "sha1" << kPrompt << ""
+      << "" << 1 << "OK E_EXTRATO_BANCARIO.txt"
+      << "N"
       << "Conferência (sha1): 9 OK, 0 ALTERADO, 0 TROCADO, 0 AUSENTE, 0 SEM HASH";
   QTest::newRow("hash do relatório que não confere")
-      << "md5" << "md5" << "" << "" << 2 << "OK E_EXTRATO_BANCARIO.txt" + unconfirmed << "N"
+      << "md5"
+      << "md5"
+      << ""
+      << "" << 2 << "OK E_EXTRATO_BANCARIO.txt" + unconfirmed << "N"
       << differs + "Conferência (md5): 8 OK, 1 ALTERADO, 0 TROCADO, 0 AUSENTE, 0 SEM HASH";
   QTest::newRow("HASHV.txt alterado, hash do relatório")
-      << "md5" << kPrompt << "" << "HASHV.txt alterado" << 1 << "OK A_CADASTRO_AGENCIAS.txt" + unconfirmed << "N"
+      << "md5" << kPrompt << ""
+      << "HASHV.txt alterado" << 1 << "OK A_CADASTRO_AGENCIAS.txt" + unconfirmed << "N"
       << differs + "Conferência (md5): 7 OK, 2 ALTERADO, 0 TROCADO, 0 AUSENTE, 0 SEM HASH";
 }
 
@@ -377,12 +397,13 @@ void TestConfereHash::refusalsAndErrors_data() {
   QTest::addColumn<bool>("withManifest");
   QTest::addColumn<QString>("boxShown");
   QTest::addColumn<QString>("focus");
-  QTest::newRow("algoritmo que não existe")
-      << "MD5" << true << "Método hash inválido!" << "cbHash";
+  QTest::newRow("algoritmo que não existe") << "MD5" << true << "Método hash inválido!"
+                                            << "cbHash";
   QTest::newRow("algoritmo de outro tamanho")
       << "sha256" << true << "o algoritmo sha256 dá hashes de 64 caracteres, e as linhas do HASHV.txt têm 32"
       << "btnConfereHash";
-  QTest::newRow("pasta sem HASHV.txt") << "md5" << false << "File not found." << "btnConfereHash";
+  QTest::newRow("pasta sem HASHV.txt") << "md5" << false << "File not found."
+                                       << "btnConfereHash";
 }
 
 // An algorithm that is none of the ten gives the notice before anything runs; one whose

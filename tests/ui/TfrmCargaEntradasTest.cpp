@@ -130,11 +130,16 @@ void TestEntradas::windowThatDoesNotRememberWritesNothing() {
 void TestEntradas::dropChoosesTheFolder_data() {
   QTest::addColumn<QString>("dropped");  // relative to the delivery's folder
   QTest::addColumn<QString>("chosen");   // relative to the delivery's folder; "-": none
-  QTest::newRow("a pasta") << "." << ".";
-  QTest::newRow("um dos arquivos") << "E_EXTRATO_BANCARIO.txt" << ".";
-  QTest::newRow("uma subpasta") << "sub" << "sub";
-  QTest::newRow("um arquivo que não existe") << "sumiu.txt" << "-";
-  QTest::newRow("um endereço da rede") << "http://exemplo/pasta" << "-";
+  QTest::newRow("a pasta") << "."
+                           << ".";
+  QTest::newRow("um dos arquivos") << "E_EXTRATO_BANCARIO.txt"
+                                   << ".";
+  QTest::newRow("uma subpasta") << "sub"
+                                << "sub";
+  QTest::newRow("um arquivo que não existe") << "sumiu.txt"
+                                             << "-";
+  QTest::newRow("um endereço da rede") << "http://exemplo/pasta"
+                                       << "-";
 }
 
 void TestEntradas::dropChoosesTheFolder() {
@@ -151,8 +156,7 @@ void TestEntradas::dropChoosesTheFolder() {
   const bool taken = DragAndDrop(&*window, data.get());
 
   QCOMPARE(taken, chosen != "-");
-  QCOMPARE(window->dlb1->Directory(),
-           chosen == "-" ? before : QDir::cleanPath(folder.filePath(chosen)));
+  QCOMPARE(window->dlb1->Directory(), chosen == "-" ? before : QDir::cleanPath(folder.filePath(chosen)));
 }
 
 // The boxes that take dropped text pass a drop of files to the window instead of
@@ -161,8 +165,8 @@ void TestEntradas::dropOntoATextBoxChoosesTheFolderToo() {
   Delivery delivery;
   ShownWindow window;
   const auto files = DropOf({Q(delivery.PathOf(validador::rtA))});
-  for (QWidget* box : {static_cast<QWidget*>(window->edtNrCaso),
-                       static_cast<QWidget*>(window->redtResultado->viewport())}) {
+  for (QWidget* box :
+       {static_cast<QWidget*>(window->edtNrCaso), static_cast<QWidget*>(window->redtResultado->viewport())}) {
     window->dlb1->SetDirectory(QDir::rootPath());
     QVERIFY(DragAndDrop(box, files.get()));
     QCOMPARE(window->dlb1->Directory(), FolderOf(delivery));
@@ -197,7 +201,7 @@ void TestEntradas::cutFolderNameShowsItsPath() {
 }
 
 void TestEntradas::typedOrPastedPathOpensTheFolder_data() {
-  QTest::addColumn<QString>("typed");     // {pasta}, {arquivo}: the delivery's folder and a file in it
+  QTest::addColumn<QString>("typed");  // {pasta}, {arquivo}: the delivery's folder and a file in it
   QTest::addColumn<bool>("opens");
   QTest::newRow("caminho da pasta") << "{pasta}" << true;
   QTest::newRow("colado com espaços, aspas e quebra de linha") << "  \"{pasta}\"\n" << true;

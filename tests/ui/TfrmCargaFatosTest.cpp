@@ -48,7 +48,8 @@ struct ReportsShown {
 };
 
 qsizetype ManifestLines(const Delivery& delivery) {
-  return static_cast<qsizetype>(validador::ContaLinhasDoManifesto(delivery.dir.File("HASHV.txt")).value_or(0));
+  return static_cast<qsizetype>(
+      validador::ContaLinhasDoManifesto(delivery.dir.File("HASHV.txt")).value_or(0));
 }
 
 // The colour of the button's frame: the middle of its left edge.
@@ -207,7 +208,8 @@ void TestFatos::noFieldStaysFromTheLastFile() {
   if (command == QLatin1String("Limpa Tela")) {
     Click(window->btnLimpaTela);
   } else if (command == QLatin1String("Confere Hash")) {
-    window->SetConfereHashQuestion([](QWidget*, const QString&) { return std::optional<ConfereHashChoice>(ConfereHashChoice{}); });
+    window->SetConfereHashQuestion(
+        [](QWidget*, const QString&) { return std::optional<ConfereHashChoice>(ConfereHashChoice{}); });
     Click(window->btnConfereHash);
   } else {
     window->SetFileChooser([](QWidget*, const QString&) { return std::optional<QString>(); });
@@ -231,8 +233,7 @@ void TestFatos::switchedOffControlsLookSwitchedOff() {
     const QRgb enabledFrame = FrameColour(button);
     QCOMPARE(button->palette().color(QPalette::Active, QPalette::ButtonText), validador::ui::kNavy);
     button->setEnabled(false);
-    QCOMPARE(button->palette().color(QPalette::Disabled, QPalette::ButtonText),
-             validador::ui::kDisabledText);
+    QCOMPARE(button->palette().color(QPalette::Disabled, QPalette::ButtonText), validador::ui::kDisabledText);
 #ifndef Q_OS_WIN
     // The Windows style draws a button's frame from the system's theme, not the palette.
     QVERIFY2(FrameColour(button) != enabledFrame, qPrintable(button->objectName()));
@@ -252,7 +253,8 @@ void TestFatos::aFileTheCheckNeverReachedNeverShowsClean_data() {
   QTest::addColumn<QString>("headerCase");
   QTest::addColumn<QString>("headerBank");
   QTest::addColumn<QString>("identificationFaults");  // its header line, when its bank differs
-  QTest::newRow("outro n.º de caso") << QStringLiteral("2024.999") << QStringLiteral("001") << QStringLiteral("0");
+  QTest::newRow("outro n.º de caso") << QStringLiteral("2024.999") << QStringLiteral("001")
+                                     << QStringLiteral("0");
   QTest::newRow("banco 9A7") << QStringLiteral("2024.001") << QStringLiteral("9A7") << QStringLiteral("1");
 }
 
@@ -269,8 +271,9 @@ void TestFatos::aFileTheCheckNeverReachedNeverShowsClean() {
   ShownWindow window;
   ModalAnswerer answerer;
   CheckAll(*window, delivery, Q(delivery.caso));
-  QCOMPARE(window->lblLinhasComErro->text(), QStringLiteral("Linhas com erro: I ") + identificationFaults +
-                                                 QStringLiteral(" · A — · B — · C — · E — · O — · T — · Y —"));
+  QCOMPARE(window->lblLinhasComErro->text(),
+           QStringLiteral("Linhas com erro: I ") + identificationFaults +
+               QStringLiteral(" · A — · B — · C — · E — · O — · T — · Y —"));
   QCOMPARE(window->lblProgressoGeral->text(),
            QStringLiteral("Verificação concluída — 8 arquivos: 0 sem erro, 1 com erro, 7 não verificados"));
 }

@@ -46,29 +46,52 @@ void TestJanela::controlsAtTheirPlaces_data() {
   QTest::addColumn<QString>("name");
   QTest::addColumn<QRect>("place");  // width or height 0: sized to its text
   const std::vector<std::pair<const char*, QRect>> places = {
-      {"Image1", {7, 6, 78, 86}},          {"Label5", {93, 7, 0, 0}},
-      {"Label6", {93, 25, 0, 0}},          {"Label1", {93, 44, 0, 0}},
-      {"Label8", {93, 62, 0, 0}},          {"Shape4", {4, 99, 216, 35}},
-      {"Panel2", {6, 101, 212, 31}},       {"Shape1", {203, 112, 654, 9}},
-      {"Shape2", {31, 113, 3, 453}},       {"Shape3", {39, 125, 3, 441}},
-      {"GroupBox4", {46, 139, 763, 430}},  {"RxLabel2", {0, 687, 902, 14}},
-      {"Label2", {130, 17, 0, 0}},         {"edtNrCaso", {188, 17, 250, 21}},
-      {"Label4", {508, 17, 0, 0}},         {"edtNrBanco", {574, 17, 180, 21}},
-      {"btnAbreTodos", {12, 47, 110, 35}}, {"btnAbreUm", {12, 87, 110, 35}},
-      {"btnGeraResult", {12, 127, 110, 35}}, {"btnLimpaTela", {12, 167, 110, 35}},
-      {"Label3", {131, 47, 0, 0}},         {"FEdit", {187, 47, 568, 21}},
-      {"Label14", {187, 71, 0, 0}},        {"lblTotReg", {287, 72, 0, 0}},
-      {"DriveComboBox1", {128, 103, 199, 19}}, {"dlb1", {336, 103, 234, 157}},
-      {"Label15", {129, 134, 0, 0}},       {"cbHash", {131, 150, 196, 21}},
-      {"G", {8, 209, 320, 53}},            {"Label16", {579, 103, 0, 0}},
-      {"Label17", {579, 144, 0, 0}},       {"Label18", {579, 184, 0, 0}},
-      {"Label19", {579, 223, 0, 0}},       {"Label20", {675, 103, 0, 0}},
-      {"Label21", {675, 144, 0, 0}},       {"Label22", {675, 184, 0, 0}},
-      {"Label23", {665, 223, 0, 0}},       {"Edit1", {579, 116, 80, 21}},
-      {"Edit2", {579, 157, 80, 21}},       {"Edit3", {579, 197, 80, 21}},
-      {"Edit4", {579, 237, 80, 21}},       {"Edit5", {675, 116, 80, 21}},
-      {"Edit6", {675, 157, 80, 21}},       {"Edit7", {675, 197, 80, 21}},
-      {"Edit8", {675, 237, 80, 21}},       {"redtResultado", {7, 265, 749, 160}},
+      {"Image1", {7, 6, 78, 86}},
+      {"Label5", {93, 7, 0, 0}},
+      {"Label6", {93, 25, 0, 0}},
+      {"Label1", {93, 44, 0, 0}},
+      {"Label8", {93, 62, 0, 0}},
+      {"Shape4", {4, 99, 216, 35}},
+      {"Panel2", {6, 101, 212, 31}},
+      {"Shape1", {203, 112, 654, 9}},
+      {"Shape2", {31, 113, 3, 453}},
+      {"Shape3", {39, 125, 3, 441}},
+      {"GroupBox4", {46, 139, 763, 430}},
+      {"RxLabel2", {0, 687, 902, 14}},
+      {"Label2", {130, 17, 0, 0}},
+      {"edtNrCaso", {188, 17, 250, 21}},
+      {"Label4", {508, 17, 0, 0}},
+      {"edtNrBanco", {574, 17, 180, 21}},
+      {"btnAbreTodos", {12, 47, 110, 35}},
+      {"btnAbreUm", {12, 87, 110, 35}},
+      {"btnGeraResult", {12, 127, 110, 35}},
+      {"btnLimpaTela", {12, 167, 110, 35}},
+      {"Label3", {131, 47, 0, 0}},
+      {"FEdit", {187, 47, 568, 21}},
+      {"Label14", {187, 71, 0, 0}},
+      {"lblTotReg", {287, 72, 0, 0}},
+      {"DriveComboBox1", {128, 103, 199, 19}},
+      {"dlb1", {336, 103, 234, 157}},
+      {"Label15", {129, 134, 0, 0}},
+      {"cbHash", {131, 150, 196, 21}},
+      {"G", {8, 209, 320, 53}},
+      {"Label16", {579, 103, 0, 0}},
+      {"Label17", {579, 144, 0, 0}},
+      {"Label18", {579, 184, 0, 0}},
+      {"Label19", {579, 223, 0, 0}},
+      {"Label20", {675, 103, 0, 0}},
+      {"Label21", {675, 144, 0, 0}},
+      {"Label22", {675, 184, 0, 0}},
+      {"Label23", {665, 223, 0, 0}},
+      {"Edit1", {579, 116, 80, 21}},
+      {"Edit2", {579, 157, 80, 21}},
+      {"Edit3", {579, 197, 80, 21}},
+      {"Edit4", {579, 237, 80, 21}},
+      {"Edit5", {675, 116, 80, 21}},
+      {"Edit6", {675, 157, 80, 21}},
+      {"Edit7", {675, 197, 80, 21}},
+      {"Edit8", {675, 237, 80, 21}},
+      {"redtResultado", {7, 265, 749, 160}},
   };
   for (const auto& [name, place] : places) QTest::newRow(name) << QString::fromLatin1(name) << place;
 }
@@ -81,7 +104,7 @@ void TestJanela::controlsAtTheirPlaces() {
   QVERIFY(control != nullptr);
   QCOMPARE(control->pos(), place.topLeft());
   if (place.width() > 0) QCOMPARE(control->size(), place.size());
-  const bool onWindow = QStringList{"Image1", "Label5", "Label6", "Label1", "Label8", "Shape4",
+  const bool onWindow = QStringList{"Image1", "Label5", "Label6", "Label1", "Label8",    "Shape4",
                                     "Panel2", "Shape1", "Shape2", "Shape3", "GroupBox4", "RxLabel2"}
                             .contains(name);
   QCOMPARE(control->parentWidget(), onWindow ? static_cast<QWidget*>(&window) : window.GroupBox4);
@@ -91,13 +114,20 @@ void TestJanela::texts_data() {
   QTest::addColumn<QString>("name");
   QTest::addColumn<QString>("text");
   const std::vector<std::pair<const char*, QString>> texts = {
-      {"Label2", QStringLiteral("N.º Caso:")},        {"Label4", QStringLiteral("N.º Banco:")},
-      {"btnAbreTodos", QStringLiteral("Abre Arquivos")}, {"btnAbreUm", QStringLiteral("Abre Arquivo")},
-      {"btnGeraResult", QStringLiteral("Resultado")}, {"btnLimpaTela", QStringLiteral("Limpa Tela")},
-      {"Label3", QStringLiteral("Arquivo:")},         {"Label14", QStringLiteral("Total de Linhas:")},
-      {"lblTotReg", QStringLiteral("0")},             {"Label15", QStringLiteral("Hash:")},
-      {"Label16", QStringLiteral("Quantidade A")},    {"Label19", QStringLiteral("Quantidade E")},
-      {"Label20", QStringLiteral("Quantidade I")},    {"Label23", QStringLiteral("Quantidade Y")},
+      {"Label2", QStringLiteral("N.º Caso:")},
+      {"Label4", QStringLiteral("N.º Banco:")},
+      {"btnAbreTodos", QStringLiteral("Abre Arquivos")},
+      {"btnAbreUm", QStringLiteral("Abre Arquivo")},
+      {"btnGeraResult", QStringLiteral("Resultado")},
+      {"btnLimpaTela", QStringLiteral("Limpa Tela")},
+      {"Label3", QStringLiteral("Arquivo:")},
+      {"Label14", QStringLiteral("Total de Linhas:")},
+      {"lblTotReg", QStringLiteral("0")},
+      {"Label15", QStringLiteral("Hash:")},
+      {"Label16", QStringLiteral("Quantidade A")},
+      {"Label19", QStringLiteral("Quantidade E")},
+      {"Label20", QStringLiteral("Quantidade I")},
+      {"Label23", QStringLiteral("Quantidade Y")},
       {"RxLabel2", QStringLiteral("Versão 2007.1   (Abril 2007) .")},
   };
   for (const auto& [name, text] : texts) QTest::newRow(name) << QString::fromLatin1(name) << text;
@@ -161,8 +191,8 @@ void TestJanela::algorithmList() {
   TfrmCarga window;
   QStringList names;
   for (int i = 0; i < window.cbHash->count(); ++i) names << window.cbHash->itemText(i);
-  QCOMPARE(names, (QStringList{"haval", "md4", "md5", "ripemd128", "ripemd160", "sha1", "sha256",
-                               "sha384", "sha512", "tiger"}));
+  QCOMPARE(names, (QStringList{"haval", "md4", "md5", "ripemd128", "ripemd160", "sha1", "sha256", "sha384",
+                               "sha512", "tiger"}));
   QVERIFY(window.cbHash->isEditable());
   QCOMPARE(window.cbHash->currentIndex(), -1);
   QCOMPARE(window.cbHash->currentText(), QStringLiteral("Método hash..."));
@@ -178,9 +208,8 @@ void TestJanela::tabOrder() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     visited << QApplication::focusWidget()->objectName();
   }
-  QCOMPARE(visited, (QStringList{"edtNrCaso", "edtNrBanco", "btnAbreTodos", "btnAbreUm",
-                                 "btnGeraResult", "dlb1", "DriveComboBox1", "btnLimpaTela",
-                                 "cbHash", "redtResultado"}));
+  QCOMPARE(visited, (QStringList{"edtNrCaso", "edtNrBanco", "btnAbreTodos", "btnAbreUm", "btnGeraResult",
+                                 "dlb1", "DriveComboBox1", "btnLimpaTela", "cbHash", "redtResultado"}));
 }
 
 void TestJanela::pictures() {

@@ -87,16 +87,16 @@ QAction* SaveActionInLogMenu(TfrmCarga& window, std::unique_ptr<QMenu>& menu) {
 // What the command line writes with --errors for the same delivery.
 std::string CliListing(const QString& folder, const std::string& listingPath) {
   const testsupport::ProcessResult run = testsupport::RunProcess(
-      VALIDADOR_CLI_PATH, {"check", folder.toStdString(), "--case", kCase, "--bank", kBank,
-                           "--errors", listingPath});
+      VALIDADOR_CLI_PATH,
+      {"check", folder.toStdString(), "--case", kCase, "--bank", kBank, "--errors", listingPath});
   if (run.exitCode != 1) qWarning("validador-cli ended with %d: %s", run.exitCode, run.err.c_str());
   return testsupport::ReadAll(listingPath);
 }
 
 // The lines with faults of each file, by the type letter, from the JSON Lines summaries.
 QString LinesWithFaultsFromSummaries(const std::string& jsonLines) {
-  static const QRegularExpression summary(QStringLiteral(
-      "\"arquivo\":\"(.)[^\"]*\",.*\"regra\":\"resumo\".*\"linhas_com_erro\":(\\d+),"));
+  static const QRegularExpression summary(
+      QStringLiteral("\"arquivo\":\"(.)[^\"]*\",.*\"regra\":\"resumo\".*\"linhas_com_erro\":(\\d+),"));
   QStringList parts;
   for (const QString& line : Q(jsonLines).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
     const QRegularExpressionMatch match = summary.match(line);
@@ -146,8 +146,7 @@ void TestListagem::linesWithFaultsOfEachFileAreShown() {
 
   // The command line's summaries count the missing Y file's lines as 0; the window says it is
   // not there.
-  const QString expected = QStringLiteral(
-      "Linhas com erro: I 0 · A 1 · B 1 · C 0 · E 1 · O 1 · T 1 · Y —");
+  const QString expected = QStringLiteral("Linhas com erro: I 0 · A 1 · B 1 · C 0 · E 1 · O 1 · T 1 · Y —");
   QCOMPARE(LinesWithFaultsFromSummaries(CliListing(example.Path(), example.dir.File("cli.jsonl"))),
            QString(expected).replace(QStringLiteral("Y —"), QStringLiteral("Y 0")));
   QVERIFY(window->lblLinhasComErro->isVisible());
@@ -172,8 +171,8 @@ void TestListagem::linesWithFaultsOfEachFileAreShown() {
   QVERIFY(window->GroupBox4->rect().contains(place));
   // The log box is the same as the command line's without the listing.
   QStringList cliLines;
-  for (const auto& [style, text] : uitest::CliStyledLog({"check", example.Path().toStdString(), "--case",
-                                                         kCase, "--bank", kBank, "--styled"})) {
+  for (const auto& [style, text] : uitest::CliStyledLog(
+           {"check", example.Path().toStdString(), "--case", kCase, "--bank", kBank, "--styled"})) {
     cliLines << text;
   }
   QStringList shown;
@@ -263,8 +262,9 @@ void TestListagem::rowsAreCappedAndCountsAreWhole() {
   QCOMPARE(saved, CliListing(folder, delivery.dir.File("cli.csv")));
   QCOMPARE(Q(saved).count(QStringLiteral("A_CADASTRO_AGENCIAS.txt;")),
            static_cast<qsizetype>(ErrorListing::kDefaultMaxErrors));
-  QVERIFY2(window->lblLinhasComErro->text().startsWith(QStringLiteral("Linhas com erro: I 0 · A 1.003 · B 0")),
-           qPrintable(window->lblLinhasComErro->text()));
+  QVERIFY2(
+      window->lblLinhasComErro->text().startsWith(QStringLiteral("Linhas com erro: I 0 · A 1.003 · B 0")),
+      qPrintable(window->lblLinhasComErro->text()));
   QVERIFY(window->lblLinhasComErro->toolTip().contains(
       QStringLiteral("A lista de erros guarda os 1.000 primeiros erros de cada arquivo.")));
 }
@@ -379,9 +379,10 @@ void TestListagem::saveThatCannotBeWrittenIsShown() {
   QCOMPARE(answerer.Boxes().size(), boxesBefore + 1);
   const uitest::BoxSeen& box = answerer.Boxes().back();
   QCOMPARE(box.title, QStringLiteral("Salvar lista de erros"));
-  QVERIFY2(box.text.startsWith(QStringLiteral("Não foi possível gravar o arquivo \"%1\": ")
-                                     .arg(QDir::toNativeSeparators(path))),
-           qPrintable(box.text));
+  QVERIFY2(
+      box.text.startsWith(
+          QStringLiteral("Não foi possível gravar o arquivo \"%1\": ").arg(QDir::toNativeSeparators(path))),
+      qPrintable(box.text));
   QCOMPARE(box.icon, QMessageBox::Warning);
   QCOMPARE(example.Names(), before);
   QVERIFY(QFileInfo(example.Path() + QStringLiteral("/pasta-ocupada")).isDir());
@@ -398,12 +399,22 @@ void TestListagem::saveOverAFileOfTheDeliveryIsRefused_data() {
   QTest::addColumn<QString>("save");    // "lista" or "log"
   QTest::addColumn<QString>("target");  // in the delivery's folder
   QTest::addColumn<QString>("input");   // the file of the delivery it is
-  QTest::newRow("lista sobre um arquivo da entrega") << "lista" << "A_CADASTRO_AGENCIAS.txt" << "A_CADASTRO_AGENCIAS.txt";
-  QTest::newRow("lista sobre o HASHV.txt") << "lista" << "HASHV.txt" << "HASHV.txt";
-  QTest::newRow("log sobre um arquivo da entrega") << "log" << "E_EXTRATO_BANCARIO.txt" << "E_EXTRATO_BANCARIO.txt";
+  QTest::newRow("lista sobre um arquivo da entrega") << "lista"
+                                                     << "A_CADASTRO_AGENCIAS.txt"
+                                                     << "A_CADASTRO_AGENCIAS.txt";
+  QTest::newRow("lista sobre o HASHV.txt") << "lista"
+                                           << "HASHV.txt"
+                                           << "HASHV.txt";
+  QTest::newRow("log sobre um arquivo da entrega") << "log"
+                                                   << "E_EXTRATO_BANCARIO.txt"
+                                                   << "E_EXTRATO_BANCARIO.txt";
 #ifndef _WIN32
-  QTest::newRow("lista num link para um arquivo da entrega") << "lista" << "link.csv" << "T_CADASTRO_TITULARES.txt";
-  QTest::newRow("log num link para o HASHV.txt") << "log" << "link.txt" << "HASHV.txt";
+  QTest::newRow("lista num link para um arquivo da entrega") << "lista"
+                                                             << "link.csv"
+                                                             << "T_CADASTRO_TITULARES.txt";
+  QTest::newRow("log num link para o HASHV.txt") << "log"
+                                                 << "link.txt"
+                                                 << "HASHV.txt";
 #endif
 }
 
@@ -418,7 +429,8 @@ void TestListagem::saveOverAFileOfTheDeliveryIsRefused() {
   { std::ofstream(manifest, std::ios::binary) << "OLD\r\n"; }
 #ifndef _WIN32
   if (target.startsWith(QLatin1String("link"))) {
-    std::filesystem::create_symlink(example.folder / input.toStdString(), example.folder / target.toStdString());
+    std::filesystem::create_symlink(example.folder / input.toStdString(),
+                                    example.folder / target.toStdString());
   }
 #endif
   ShownWindow window;
@@ -435,13 +447,15 @@ void TestListagem::saveOverAFileOfTheDeliveryIsRefused() {
     });
     window->SalvarListaDeErros();
   } else {
-    window->redtResultado->SetSaveChooser([&](QWidget*, const QString&) { return std::optional<QString>(path); });
+    window->redtResultado->SetSaveChooser(
+        [&](QWidget*, const QString&) { return std::optional<QString>(path); });
     window->redtResultado->SaveLogAs();
   }
 
   QCOMPARE(answerer.Boxes().size(), boxesBefore + 1);
   const uitest::BoxSeen& box = answerer.Boxes().back();
-  QCOMPARE(box.title, save == QLatin1String("lista") ? QStringLiteral("Salvar lista de erros") : QStringLiteral("Salvar log"));
+  QCOMPARE(box.title, save == QLatin1String("lista") ? QStringLiteral("Salvar lista de erros")
+                                                     : QStringLiteral("Salvar log"));
   QCOMPARE(box.text, QStringLiteral("\"%1\" é um arquivo da entrega: não pode ser substituído.")
                          .arg(QDir::toNativeSeparators(Q(inputPath))));
   QCOMPARE(box.icon, QMessageBox::Warning);
@@ -457,21 +471,23 @@ void TestListagem::formatOfTheChosenName_data() {
   const QString jsonl = QStringLiteral("JSON Lines (*.jsonl)");
   QTest::newRow("CSV com o filtro CSV") << "/p/Erros.csv" << csv << "/p/Erros.csv" << ListingFormat::Csv;
   QTest::newRow("sem final, filtro CSV") << "/p/Erros" << csv << "/p/Erros.csv" << ListingFormat::Csv;
-  QTest::newRow("sem final, filtro JSON Lines") << "/p/Erros" << jsonl << "/p/Erros.jsonl"
-                                                << ListingFormat::JsonLines;
-  QTest::newRow("nome sugerido, filtro JSON Lines") << "/p/Erros-1.csv" << jsonl << "/p/Erros-1.jsonl"
-                                                    << ListingFormat::JsonLines;
+  QTest::newRow("sem final, filtro JSON Lines")
+      << "/p/Erros" << jsonl << "/p/Erros.jsonl" << ListingFormat::JsonLines;
+  QTest::newRow("nome sugerido, filtro JSON Lines")
+      << "/p/Erros-1.csv" << jsonl << "/p/Erros-1.jsonl" << ListingFormat::JsonLines;
   QTest::newRow(".jsonl com o filtro CSV") << "/p/e.JSONL" << csv << "/p/e.JSONL" << ListingFormat::JsonLines;
   QTest::newRow("outro final") << "/p/e.txt" << csv << "/p/e.txt.csv" << ListingFormat::Csv;
   QTest::newRow("CSV em maiúsculas") << "/p/E.CSV" << csv << "/p/E.CSV" << ListingFormat::Csv;
   // A build without the workbook writer (the Windows cross-build) offers no workbook.
   if (!validador::WorkbookAvailable()) return;
   const QString xlsx = QStringLiteral("Planilha do Excel (*.xlsx)");
-  QTest::newRow("sem final, filtro planilha") << "/p/Erros" << xlsx << "/p/Erros.xlsx" << ListingFormat::Workbook;
-  QTest::newRow("nome sugerido, filtro planilha") << "/p/Erros-1.csv" << xlsx << "/p/Erros-1.xlsx"
-                                                  << ListingFormat::Workbook;
+  QTest::newRow("sem final, filtro planilha")
+      << "/p/Erros" << xlsx << "/p/Erros.xlsx" << ListingFormat::Workbook;
+  QTest::newRow("nome sugerido, filtro planilha")
+      << "/p/Erros-1.csv" << xlsx << "/p/Erros-1.xlsx" << ListingFormat::Workbook;
   QTest::newRow(".xlsx com o filtro CSV") << "/p/e.XLSX" << csv << "/p/e.XLSX" << ListingFormat::Workbook;
-  QTest::newRow(".jsonl com o filtro planilha") << "/p/e.jsonl" << xlsx << "/p/e.jsonl" << ListingFormat::JsonLines;
+  QTest::newRow(".jsonl com o filtro planilha")
+      << "/p/e.jsonl" << xlsx << "/p/e.jsonl" << ListingFormat::JsonLines;
 }
 
 void TestListagem::formatOfTheChosenName() {
@@ -493,8 +509,7 @@ void TestListagem::summaryTexts() {
   QCOMPARE(validador::ui::LinesWithFaultsLine({}), QString());
   QCOMPARE(validador::ui::ListingDetails(listing), QString());
   const std::vector<validador::FileListing> files = {
-      FileWith("i_identifica_dados.txt", 1, 0, 0),
-      FileWith("X_E_EXTRATO_BANCARIO.TXT", 1234567, 2345, 2346),
+      FileWith("i_identifica_dados.txt", 1, 0, 0), FileWith("X_E_EXTRATO_BANCARIO.TXT", 1234567, 2345, 2346),
       FileWith("notas.txt", 3, 1, 1)};
   for (const validador::FileListing& file : files) {
     validador::FileListing& begun = listing.BeginFile(file.arquivo);

@@ -61,7 +61,8 @@ void WriteManifest(const Delivery& delivery) {
 }
 
 void AnswerConfereHashWithoutDigest(TfrmCarga& window) {
-  window.SetConfereHashQuestion([](QWidget*, const QString&) { return std::optional<ConfereHashChoice>(ConfereHashChoice{}); });
+  window.SetConfereHashQuestion(
+      [](QWidget*, const QString&) { return std::optional<ConfereHashChoice>(ConfereHashChoice{}); });
 }
 
 void Click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
@@ -250,7 +251,8 @@ void TestSegundoPlano::gaugeTellsHowTheCommandEnded() {
   if (how != QLatin1String("sem HASHV")) WriteManifest(delivery);
   if (how == QLatin1String("erros")) {
     std::vector<std::string> lines;
-    for (int n = 0; n < 3; ++n) lines.push_back(testsupport::Join(testsupport::ValidRecord(validador::rtA, "001", n)));
+    for (int n = 0; n < 3; ++n)
+      lines.push_back(testsupport::Join(testsupport::ValidRecord(validador::rtA, "001", n)));
     lines.push_back("A\t001\tcampo a menos");
     delivery.WriteLines(validador::rtA, lines);
     delivery.WriteHeader();
@@ -284,7 +286,8 @@ void TestSegundoPlano::overallProgressTellsBytesAndTime() {
   progress.Begin(2, 1000);
   QCOMPARE(progress.Text(), QString());
   progress.FileStarted(QStringLiteral("/entrega/A_CADASTRO_AGENCIAS.txt"), 400);
-  QCOMPARE(progress.Text(), QStringLiteral("Arquivo 1 de 2: A_CADASTRO_AGENCIAS.txt — 0 % dos bytes · 0:00 decorridos"));
+  QCOMPARE(progress.Text(),
+           QStringLiteral("Arquivo 1 de 2: A_CADASTRO_AGENCIAS.txt — 0 % dos bytes · 0:00 decorridos"));
   now = 2000;
   progress.FileRead(200);
   QCOMPARE(progress.PercentOfBytes(), 20);

@@ -13,16 +13,16 @@ using validador::ui::TfrmCarga;
 
 namespace {
 
-const QStringList kGrowing = {"GroupBox4", "Shape1", "Shape2", "Shape3", "dlb1", "redtResultado",
-                              "RxLabel2", "Memo2", "lblProgressoGeral", "btnInterromper"};
+const QStringList kGrowing = {
+    "GroupBox4",         "Shape1",        "Shape2", "Shape3", "dlb1", "redtResultado", "RxLabel2", "Memo2",
+    "lblProgressoGeral", "btnInterromper"};
 
 // The geometry (in window coordinates) of every named control.
 QMap<QString, QRect> Places(const TfrmCarga& window) {
   QMap<QString, QRect> places;
   for (const QWidget* control : window.findChildren<QWidget*>()) {
     if (control->objectName().isEmpty() || control->objectName().startsWith(QLatin1String("qt_"))) continue;
-    places[control->objectName()] =
-        QRect(control->mapTo(&window, QPoint(0, 0)), control->size());
+    places[control->objectName()] = QRect(control->mapTo(&window, QPoint(0, 0)), control->size());
   }
   return places;
 }
@@ -181,8 +181,8 @@ void TestTamanho::addedControlsOverlapNothing() {
 
   window->resize(size);
 
-  for (const QWidget* added : {static_cast<QWidget*>(window->btnConfereHash),
-                               static_cast<QWidget*>(window->lblLinhasComErro)}) {
+  for (const QWidget* added :
+       {static_cast<QWidget*>(window->btnConfereHash), static_cast<QWidget*>(window->lblLinhasComErro)}) {
     QVERIFY(window->GroupBox4->rect().contains(added->geometry()));
     for (const QWidget* other : window->GroupBox4->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
       if (other == added || other->objectName().isEmpty()) continue;

@@ -158,8 +158,8 @@ void TestVerificacao::noKeyNorDropChangesTheFolderDuringACheck() {
   bool dropTaken = true;
   AtFirstPause(*window, [&] {
     folders << window->dlb1->Directory();
-    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Up, Qt::Key_Tab, Qt::Key_Down,
-                              Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Down}) {
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Up, Qt::Key_Tab, Qt::Key_Down, Qt::Key_Tab,
+                              Qt::Key_Tab, Qt::Key_Down}) {
       QTest::keyClick(QApplication::focusWidget(), key);
       QTest::keyClick(window->dlb1, key);
       folders << window->dlb1->Directory();
@@ -331,10 +331,10 @@ void TestVerificacao::overallProgressNamesEachFileInWork() {
   Click(window->btnAbreTodos);
 
   QStringList expected;
-  const char* names[] = {"I_IDENTIFICA_DADOS.txt", "A_CADASTRO_AGENCIAS.txt",
-                         "B_CADASTRO_DEPOSITANTES_FAVORECIDOS.txt", "C_CADASTRO_CONTAS.txt",
-                         "E_EXTRATO_BANCARIO.txt", "O_ORIGEM_DESTINO_RECURSOS.txt",
-                         "T_CADASTRO_TITULARES.txt", "Y_OBSERVACOES.txt"};
+  const char* names[] = {
+      "I_IDENTIFICA_DADOS.txt",   "A_CADASTRO_AGENCIAS.txt", "B_CADASTRO_DEPOSITANTES_FAVORECIDOS.txt",
+      "C_CADASTRO_CONTAS.txt",    "E_EXTRATO_BANCARIO.txt",  "O_ORIGEM_DESTINO_RECURSOS.txt",
+      "T_CADASTRO_TITULARES.txt", "Y_OBSERVACOES.txt"};
   for (int i = 0; i < 8; ++i) expected << QStringLiteral("Arquivo %1 de 8: %2").arg(i + 1).arg(names[i]);
   QCOMPARE(seen, expected);
   QCOMPARE(window->lblProgressoGeral->text(),
@@ -345,20 +345,23 @@ void TestVerificacao::overallProgressNamesEachFileInWork() {
 void TestVerificacao::tallyAtTheEnd_data() {
   QTest::addColumn<QString>("fault");
   QTest::addColumn<QString>("tally");
-  QTest::newRow("sem falhas") << "" << "Verificação concluída — 8 arquivos: 8 sem erro, 0 com erro";
-  QTest::newRow("B ausente, E vazio")
-      << "BE" << "Verificação concluída — 8 arquivos: 6 sem erro, 2 com erro";
+  QTest::newRow("sem falhas") << ""
+                              << "Verificação concluída — 8 arquivos: 8 sem erro, 0 com erro";
+  QTest::newRow("B ausente, E vazio") << "BE"
+                                      << "Verificação concluída — 8 arquivos: 6 sem erro, 2 com erro";
   QTest::newRow("caso errado: só o I")
-      << "caso" << "Verificação concluída — 8 arquivos: 0 sem erro, 1 com erro, 7 não verificados";
+      << "caso"
+      << "Verificação concluída — 8 arquivos: 0 sem erro, 1 com erro, 7 não verificados";
   QTest::newRow("contagem ilegível: erro que encerra")
-      << "contagem" << "Verificação encerrada por um erro — 8 arquivos: 0 sem erro, 1 com erro, 7 não verificados";
-  QTest::newRow("um arquivo escolhido")
-      << "um" << "Verificação concluída — 1 arquivo: 1 sem erro, 0 com erro";
+      << "contagem"
+      << "Verificação encerrada por um erro — 8 arquivos: 0 sem erro, 1 com erro, 7 não verificados";
+  QTest::newRow("um arquivo escolhido") << "um"
+                                        << "Verificação concluída — 1 arquivo: 1 sem erro, 0 com erro";
   // On its own a data file has no declared count: the log's count block makes it fail.
-  QTest::newRow("um arquivo de dados")
-      << "dados" << "Verificação concluída — 1 arquivo: 0 sem erro, 1 com erro";
-  QTest::newRow("um arquivo sem nome padrão")
-      << "sem nome" << "Verificação concluída — 1 arquivo: 0 sem erro, 1 com erro";
+  QTest::newRow("um arquivo de dados") << "dados"
+                                       << "Verificação concluída — 1 arquivo: 0 sem erro, 1 com erro";
+  QTest::newRow("um arquivo sem nome padrão") << "sem nome"
+                                              << "Verificação concluída — 1 arquivo: 0 sem erro, 1 com erro";
 }
 
 void TestVerificacao::tallyAtTheEnd() {
@@ -406,8 +409,10 @@ void TestVerificacao::tallyCountsTheFileInWork() {
     if (outcome == validador::FileOutcome::StoppedBeforeRun) judged.preScan.lastWrongLetterLine = 2;
     return judged;
   };
-  const validador::FileVerdict passed = verdict(validador::FileOutcome::RunPassed, validador::CountCheck::Equal);
-  const validador::FileVerdict failed = verdict(validador::FileOutcome::RunFailed, validador::CountCheck::Differs);
+  const validador::FileVerdict passed =
+      verdict(validador::FileOutcome::RunPassed, validador::CountCheck::Equal);
+  const validador::FileVerdict failed =
+      verdict(validador::FileOutcome::RunFailed, validador::CountCheck::Differs);
   QCOMPARE(passed.Outcome(), validador::FileOutcome::RunPassed);
   QVERIFY(passed.Passed());
   QCOMPARE(failed.Outcome(), validador::FileOutcome::RunFailed);
@@ -421,8 +426,9 @@ void TestVerificacao::tallyCountsTheFileInWork() {
   interrupted.FileStarted(QStringLiteral("/p/A_CADASTRO_AGENCIAS.txt"));  // the same file
   QCOMPARE(interrupted.Text(), QStringLiteral("Arquivo 2 de 8: A_CADASTRO_AGENCIAS.txt"));
   interrupted.Finish(OverallProgress::End::Interrupted);
-  QCOMPARE(interrupted.Text(),
-           QStringLiteral("Verificação interrompida — 8 arquivos: 1 sem erro, 0 com erro, 7 não verificados"));
+  QCOMPARE(
+      interrupted.Text(),
+      QStringLiteral("Verificação interrompida — 8 arquivos: 1 sem erro, 0 com erro, 7 não verificados"));
 
   // The run passed, but no count was declared: the log has its error block, the file failed.
   OverallProgress countUnverified;
@@ -465,7 +471,8 @@ void TestVerificacao::tallyCountsTheFileInWork() {
   QCOMPARE(endedByError.Failed(), 1);
   QCOMPARE(endedByError.NotReached(), 1);
   QCOMPARE(endedByError.Text(),
-           QStringLiteral("Verificação encerrada por um erro — 2 arquivos: 0 sem erro, 1 com erro, 1 não verificado"));
+           QStringLiteral(
+               "Verificação encerrada por um erro — 2 arquivos: 0 sem erro, 1 com erro, 1 não verificado"));
 
   endedByError.Clear();
   QVERIFY(endedByError.Text().isEmpty());
@@ -476,11 +483,15 @@ void TestVerificacao::inputOutsideTheCodePageRunsNothing_data() {
   QTest::addColumn<QString>("banco");
   QTest::addColumn<QString>("focus");
   QTest::addColumn<bool>("runs");
-  QTest::newRow("grego no caso") << QStringLiteral("2024.Ω01") << "001" << "edtNrCaso" << false;
-  QTest::newRow("emoji no banco") << QStringLiteral("2024.001") << QStringLiteral("0😀") << "edtNrBanco" << false;
-  QTest::newRow("ideograma no caso") << QStringLiteral("caso 中") << "001" << "edtNrCaso" << false;
+  QTest::newRow("grego no caso") << QStringLiteral("2024.Ω01") << "001"
+                                 << "edtNrCaso" << false;
+  QTest::newRow("emoji no banco") << QStringLiteral("2024.001") << QStringLiteral("0😀") << "edtNrBanco"
+                                  << false;
+  QTest::newRow("ideograma no caso") << QStringLiteral("caso 中") << "001"
+                                     << "edtNrCaso" << false;
   // Characters that Windows-1252 holds, above Latin-1 too, run as usual.
-  QTest::newRow("acentos, € e travessão") << QStringLiteral("Nº ação € – 2024") << "001" << "" << true;
+  QTest::newRow("acentos, € e travessão") << QStringLiteral("Nº ação € – 2024") << "001"
+                                          << "" << true;
 }
 
 void TestVerificacao::inputOutsideTheCodePageRunsNothing() {
@@ -512,7 +523,7 @@ void TestVerificacao::inputOutsideTheCodePageRunsNothing() {
     QCOMPARE(answerer.Boxes().size(), std::size_t{1});
     QCOMPARE(answerer.Boxes().front().title, QStringLiteral(" Validador "));
     QVERIFY2(answerer.Boxes().front().text.contains(focus == "edtNrCaso" ? QStringLiteral("n.º do caso")
-                                                                        : QStringLiteral("n.º do banco")),
+                                                                         : QStringLiteral("n.º do banco")),
              qPrintable(answerer.Boxes().front().text));
     QCOMPARE(window->focusWidget()->objectName(), focus);
     QCOMPARE(window->redtResultado->LinesAsShown(), QStringList{QStringLiteral("texto de antes")});

@@ -98,8 +98,8 @@ QList<QStringList> CsvRecords(const std::string& bytes) {
 
 QList<QStringList> CliRows(const QString& folder, const std::string& listingPath) {
   const testsupport::ProcessResult run = testsupport::RunProcess(
-      VALIDADOR_CLI_PATH, {"check", folder.toStdString(), "--case", kCase, "--bank", kBank,
-                           "--errors", listingPath});
+      VALIDADOR_CLI_PATH,
+      {"check", folder.toStdString(), "--case", kCase, "--bank", kBank, "--errors", listingPath});
   if (run.exitCode != 1) qWarning("validador-cli ended with %d: %s", run.exitCode, run.err.c_str());
   return CsvRecords(testsupport::ReadAll(listingPath));
 }
@@ -230,7 +230,8 @@ void TestListaErros::filtersSortsAndCopies() {
   list.cbArquivo->setCurrentIndex(0);
   list.cbRegra->setCurrentText(QStringLiteral("arquivo inteiro"));
   QCOMPARE(model->rowCount(), 2);
-  for (int row = 0; row < 2; ++row) QCOMPARE(model->index(row, ErrorListModel::Linha).data().toString(), QString());
+  for (int row = 0; row < 2; ++row)
+    QCOMPARE(model->index(row, ErrorListModel::Linha).data().toString(), QString());
   list.cbRegra->setCurrentText(QStringLiteral("campo"));
   QCOMPARE(model->rowCount(), 3);
   list.cbRegra->setCurrentIndex(0);
@@ -245,10 +246,12 @@ void TestListaErros::filtersSortsAndCopies() {
   list.tabela->selectionModel()->select(model->index(1, 0),
                                         QItemSelectionModel::Select | QItemSelectionModel::Rows);
   const QString copied = list.SelectedRowsText();
-  QCOMPARE(copied,
-           QStringLiteral("E_EXTRATO_BANCARIO.txt\t7\tcampo\t8\tdata_lancamento\tDia inválido\t31042024\t\t\n"
-                          "O_ORIGEM_DESTINO_RECURSOS.txt\t4\tbanco\t\t\t"
-                          "O nº do banco no arquivo difere do informado; linha: 4     O_origem_destino_recursos\t\t\t\n"));
+  QCOMPARE(
+      copied,
+      QStringLiteral(
+          "E_EXTRATO_BANCARIO.txt\t7\tcampo\t8\tdata_lancamento\tDia inválido\t31042024\t\t\n"
+          "O_ORIGEM_DESTINO_RECURSOS.txt\t4\tbanco\t\t\t"
+          "O nº do banco no arquivo difere do informado; linha: 4     O_origem_destino_recursos\t\t\t\n"));
   QApplication::clipboard()->clear();
   QAction* copy = list.tabela->actions().value(0);
   QVERIFY(copy != nullptr);
@@ -304,7 +307,8 @@ void TestListaErros::lineHtmlMarksOneField() {
   const QString html = validador::ui::LineWithFaultHtml(line, column);
   const QString markOpen = QStringLiteral("font-weight:bold;\">");
   QCOMPARE(html.count(markOpen), marked.isEmpty() ? 0 : 1);
-  if (!marked.isEmpty()) QVERIFY2(html.contains(markOpen + marked + QStringLiteral("</span>")), qPrintable(html));
+  if (!marked.isEmpty())
+    QVERIFY2(html.contains(markOpen + marked + QStringLiteral("</span>")), qPrintable(html));
   QCOMPARE(html.count(QStringLiteral("⇥")), line.count(QLatin1Char('\t')));
 }
 
@@ -318,15 +322,17 @@ void TestListaErros::countRowsCarryTheirNumbers() {
   window->MostraListaDeErros();
   TfrmListaErros& list = *window->ListaDeErros();
   const QAbstractItemModel* model = list.tabela->model();
-  QCOMPARE(model->headerData(ErrorListModel::Esperado, Qt::Horizontal).toString(), QStringLiteral("esperado"));
-  QCOMPARE(model->headerData(ErrorListModel::Encontrado, Qt::Horizontal).toString(), QStringLiteral("encontrado"));
+  QCOMPARE(model->headerData(ErrorListModel::Esperado, Qt::Horizontal).toString(),
+           QStringLiteral("esperado"));
+  QCOMPARE(model->headerData(ErrorListModel::Encontrado, Qt::Horizontal).toString(),
+           QStringLiteral("encontrado"));
   const struct {
     const char* file;
     const char* expected;
     const char* found;
   } rows[] = {{"A_CADASTRO_AGENCIAS.txt", "13", "14"},  // fields of the layout, of line 2
-              {"C_CADASTRO_CONTAS.txt", "5", "4"},     // lines declared, lines found
-              {"E_EXTRATO_BANCARIO.txt", "", ""}};     // a field's fault
+              {"C_CADASTRO_CONTAS.txt", "5", "4"},      // lines declared, lines found
+              {"E_EXTRATO_BANCARIO.txt", "", ""}};      // a field's fault
   for (const auto& row : rows) {
     list.cbArquivo->setCurrentText(QString::fromUtf8(row.file));
     QCOMPARE(model->rowCount(), 1);
@@ -384,8 +390,9 @@ void TestListaErros::rulesInWordsAndFilesTheCheckNeverReached() {
   QStringList rules;
   for (int i = 1; i < list.cbRegra->count(); ++i) rules << list.cbRegra->itemText(i);
   for (const QString& rule : rules) {
-    QVERIFY2((QStringList{QStringLiteral("arquivo inteiro"), QStringLiteral("codificação"), QStringLiteral("banco"),
-                          QStringLiteral("letra"), QStringLiteral("n.º de campos"), QStringLiteral("campo")})
+    QVERIFY2((QStringList{QStringLiteral("arquivo inteiro"), QStringLiteral("codificação"),
+                          QStringLiteral("banco"), QStringLiteral("letra"), QStringLiteral("n.º de campos"),
+                          QStringLiteral("campo")})
                  .contains(rule),
              qPrintable(rule));
   }
@@ -394,11 +401,14 @@ void TestListaErros::rulesInWordsAndFilesTheCheckNeverReached() {
   list.cbArquivo->setCurrentText(QStringLiteral("A_CADASTRO_AGENCIAS.txt (fora da verificação)"));
   QCOMPARE(model->rowCount(), 1);
   QCOMPARE(model->index(0, ErrorListModel::Regra).data().toString(), QStringLiteral("n.º de campos"));
-  QCOMPARE(model->index(0, ErrorListModel::Mensagem).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::darkGray));
+  QCOMPARE(model->index(0, ErrorListModel::Mensagem).data(Qt::ForegroundRole).value<QColor>(),
+           QColor(Qt::darkGray));
   list.cbArquivo->setCurrentText(QStringLiteral("I_IDENTIFICA_DADOS.txt"));
-  QCOMPARE(model->index(0, ErrorListModel::Arquivo).data().toString(), QStringLiteral("I_IDENTIFICA_DADOS.txt"));
+  QCOMPARE(model->index(0, ErrorListModel::Arquivo).data().toString(),
+           QStringLiteral("I_IDENTIFICA_DADOS.txt"));
   QVERIFY(!model->index(0, ErrorListModel::Arquivo).data(Qt::ForegroundRole).isValid());
-  QVERIFY(list.lblContagens->text().contains(QStringLiteral("B_CADASTRO_DEPOSITANTES_FAVORECIDOS.txt (fora da verificação)")));
+  QVERIFY(list.lblContagens->text().contains(
+      QStringLiteral("B_CADASTRO_DEPOSITANTES_FAVORECIDOS.txt (fora da verificação)")));
 }
 
 void TestListaErros::savedTableFollowsItsFilter_data() {

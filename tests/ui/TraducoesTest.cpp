@@ -20,11 +20,21 @@ void TestTraducoes::qtTextsFollowTheSystemOrPortuguese_data() {
   QTest::addColumn<QString>("system");
   QTest::addColumn<QString>("cancel");
   QTest::addColumn<QString>("copyInMenu");
-  QTest::newRow("português do Brasil") << "pt_BR" << "Cancelar" << "&Copiar";
-  QTest::newRow("português de Portugal: sem tradução própria") << "pt_PT" << "Cancelar" << "&Copiar";
-  QTest::newRow("C, sem idioma") << "C" << "Cancelar" << "&Copiar";
-  QTest::newRow("alemão instalado") << "de_DE" << "Abbrechen" << "&Kopieren";
-  QTest::newRow("klingon, sem tradução") << "tlh" << "Cancelar" << "&Copiar";
+  QTest::newRow("português do Brasil") << "pt_BR"
+                                       << "Cancelar"
+                                       << "&Copiar";
+  QTest::newRow("português de Portugal: sem tradução própria") << "pt_PT"
+                                                               << "Cancelar"
+                                                               << "&Copiar";
+  QTest::newRow("C, sem idioma") << "C"
+                                 << "Cancelar"
+                                 << "&Copiar";
+  QTest::newRow("alemão instalado") << "de_DE"
+                                    << "Abbrechen"
+                                    << "&Kopieren";
+  QTest::newRow("klingon, sem tradução") << "tlh"
+                                         << "Cancelar"
+                                         << "&Copiar";
 }
 
 void TestTraducoes::qtTextsFollowTheSystemOrPortuguese() {

@@ -40,8 +40,7 @@ void ModalAnswerer::Tick() {
   if (modal == nullptr || modal == handled_) return;
   handled_ = modal;
   if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-    boxes_.push_back({box->windowTitle(), box->text(), box->icon(),
-                      static_cast<int>(box->buttons().size())});
+    boxes_.push_back({box->windowTitle(), box->text(), box->icon(), static_cast<int>(box->buttons().size())});
     if (beforeAnswer_) beforeAnswer_(box);
     Answer(box);
     return;

@@ -108,8 +108,7 @@ TEST_F(FileChangeTest, AFileReportingSizeZeroIsReadToItsEnd) {
   EXPECT_EQ(outcome.digest, DigestOfBytes(bytes, "md5"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Changes, FileChangeCase,
-                         ::testing::ValuesIn(testsupport::kPossibleFileChanges),
+INSTANTIATE_TEST_SUITE_P(Changes, FileChangeCase, ::testing::ValuesIn(testsupport::kPossibleFileChanges),
                          [](const auto& paramInfo) { return testsupport::FileChangeName(paramInfo.param); });
 
 }  // namespace

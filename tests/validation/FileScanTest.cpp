@@ -79,12 +79,9 @@ class FileMaker {
  private:
   std::string LineEnd() {
     switch (Below(10)) {
-      case 0:
-        return "\r";
-      case 1:
-        return "\r\r\n";
-      default:
-        return "\r\n";
+      case 0: return "\r";
+      case 1: return "\r\r\n";
+      default: return "\r\n";
     }
   }
 
@@ -103,14 +100,10 @@ class FileMaker {
 
   std::string WithPreScanFault(std::string line) {
     switch (Below(12)) {
-      case 0:
-        return line.size() > 3 ? line.replace(2, 3, "002") : line;
-      case 1:
-        return line.empty() ? line : line.replace(0, 1, "Z");
-      case 2:
-        return "";
-      default:
-        return line;
+      case 0: return line.size() > 3 ? line.replace(2, 3, "002") : line;
+      case 1: return line.empty() ? line : line.replace(0, 1, "Z");
+      case 2: return "";
+      default: return line;
     }
   }
 
@@ -122,9 +115,8 @@ constexpr RecordTypeIndex kTypes[] = {rtA, rtB, rtC, rtE, rtI, rtO, rtT, rtY};
 
 std::string Describe(const LineFacts& facts) {
   return "lines " + std::to_string(facts.count) + ", bank " + std::to_string(facts.firstWrongBank) +
-         ", letter " + std::to_string(facts.lastWrongLetter) + ", fault " +
-         std::to_string(facts.firstFault) + " (" + std::to_string(static_cast<int>(facts.fault)) +
-         ") " + facts.MensagemErro;
+         ", letter " + std::to_string(facts.lastWrongLetter) + ", fault " + std::to_string(facts.firstFault) +
+         " (" + std::to_string(static_cast<int>(facts.fault)) + ") " + facts.MensagemErro;
 }
 
 // What the driver reads of the facts: the pre-scan's findings always, the run's only when
@@ -317,8 +309,7 @@ INSTANTIATE_TEST_SUITE_P(
         BoundaryCase{"CrLfAtBlockEndThenEmptyLine", kLine + "\r\n\r\n" + kLine, kLine.size() + 2},
         BoundaryCase{"CrLfAtBlockEndThenLine", kLine + "\r\n" + kLine + "\r\n", kLine.size() + 2},
         BoundaryCase{"Byte26First", "\x1A" + kLine, 1},
-        BoundaryCase{"TwoCrLfBlocksThenByte26", kLine + "\r\n" + kLine + "\r\n\x1A",
-                     kLine.size() + 2}),
+        BoundaryCase{"TwoCrLfBlocksThenByte26", kLine + "\r\n" + kLine + "\r\n\x1A", kLine.size() + 2}),
     [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 }  // namespace

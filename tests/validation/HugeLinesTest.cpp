@@ -21,8 +21,7 @@ TEST(HugeLines, FieldOfMoreThan4GiBIsCutAsAShortOneIs) {
   for (std::uint64_t done = 0; done < k2To32; done += piece.size()) condenser.Append(piece);
   condenser.Append(std::string_view(piece).substr(0, 10));
   condenser.Append("\tfim");
-  EXPECT_EQ(condenser.Line(),
-            "A\t001\t" + std::string(LineCondenser::kFieldCap, 'x') + "\tfim");
+  EXPECT_EQ(condenser.Line(), "A\t001\t" + std::string(LineCondenser::kFieldCap, 'x') + "\tfim");
 }
 
 }  // namespace

@@ -42,26 +42,33 @@ TEST_P(LineRule, FromFile) { EXPECT_EQ(ReadBytesThroughFile(GetParam().bytes), G
 
 using namespace std::string_literals;
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, LineRule,
-    ::testing::Values(
-        LineCase{"EmptyFile", "", {}},
-        LineCase{"NoFinalBreak", "a\r\nb", {"a", "b"}},
-        LineCase{"FinalBreakGivesNoEmptyLine", "a\r\nb\r\n", {"a", "b"}},
-        LineCase{"CarriageReturnAlone", "a\rb\r", {"a", "b"}},
-        LineCase{"LoneLineFeedIsAByte", "a\nb\nc", {"a\nb\nc"}},
-        LineCase{"LineFeedBeforeCarriageReturn", "a\n\r\nb", {"a\n", "b"}},
-        LineCase{"OnlyOneLineFeedSkipped", "a\r\n\nb", {"a", "\nb"}},
-        LineCase{"EmptyLines", "\r\n\r\n", {"", ""}},
-        LineCase{"CrCr", "\r\r", {"", ""}},
-        LineCase{"LoneBreak", "\r\n", {""}},
-        LineCase{"CtrlZAtStart", "\x1A" "a\r\nb", {}},
-        LineCase{"CtrlZInLine", "a\r\nb\x1A" "c\r\nd", {"a", "b"}},
-        LineCase{"CtrlZAfterBreak", "a\r\n\x1A" "b", {"a"}},
-        LineCase{"CtrlZBetweenCrAndLf", "a\r\x1A\nb", {"a"}},
-        LineCase{"NulAndHighBytesKept", "a\0b\xE7\r\n"s, {"a\0b\xE7"s}},
-        LineCase{"TabsKept", "A\t001\t\r\n", {"A\t001\t"}}),
-    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, LineRule,
+                         ::testing::Values(LineCase{"EmptyFile", "", {}},
+                                           LineCase{"NoFinalBreak", "a\r\nb", {"a", "b"}},
+                                           LineCase{"FinalBreakGivesNoEmptyLine", "a\r\nb\r\n", {"a", "b"}},
+                                           LineCase{"CarriageReturnAlone", "a\rb\r", {"a", "b"}},
+                                           LineCase{"LoneLineFeedIsAByte", "a\nb\nc", {"a\nb\nc"}},
+                                           LineCase{"LineFeedBeforeCarriageReturn", "a\n\r\nb", {"a\n", "b"}},
+                                           LineCase{"OnlyOneLineFeedSkipped", "a\r\n\nb", {"a", "\nb"}},
+                                           LineCase{"EmptyLines", "\r\n\r\n", {"", ""}},
+                                           LineCase{"CrCr", "\r\r", {"", ""}},
+                                           LineCase{"LoneBreak", "\r\n", {""}},
+                                           LineCase{"CtrlZAtStart",
+                                                    "\x1A"
+                                                    "a\r\nb",
+                                                    {}},
+                                           LineCase{"CtrlZInLine",
+                                                    "a\r\nb\x1A"
+                                                    "c\r\nd",
+                                                    {"a", "b"}},
+                                           LineCase{"CtrlZAfterBreak",
+                                                    "a\r\n\x1A"
+                                                    "b",
+                                                    {"a"}},
+                                           LineCase{"CtrlZBetweenCrAndLf", "a\r\x1A\nb", {"a"}},
+                                           LineCase{"NulAndHighBytesKept", "a\0b\xE7\r\n"s, {"a\0b\xE7"s}},
+                                           LineCase{"TabsKept", "A\t001\t\r\n", {"A\t001\t"}}),
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 // Lines placed so that the rule meets the border between two blocks.
 TEST(LineReaderBlocks, CarriageReturnEndsABlockAndItsLineFeedStartsTheNext) {
@@ -89,13 +96,18 @@ TEST(LineReaderBlocks, LoneLineFeedAtStartOfNextBlockWithoutCarriageReturnIsKept
 
 TEST(LineReaderBlocks, CtrlZStartsTheSecondBlockAfterAnOpenLine) {
   const std::string first(kBlock, 'x');
-  EXPECT_EQ(ReadBytesThroughFile(first + "\x1A" "ignored\r\n"), Lines{first});
+  EXPECT_EQ(ReadBytesThroughFile(first + "\x1A"
+                                         "ignored\r\n"),
+            Lines{first});
 }
 
 TEST(LineReaderBlocks, CtrlZInTheFirstBlockStopsTheReadingOfLaterBlocks) {
   std::string rest;
   while (rest.size() < 2 * kBlock) rest += "later\r\n";
-  EXPECT_EQ(ReadBytesThroughFile("a\r\nb\x1A" "c\r\n" + rest), (Lines{"a", "b"}));
+  EXPECT_EQ(ReadBytesThroughFile("a\r\nb\x1A"
+                                 "c\r\n" +
+                                 rest),
+            (Lines{"a", "b"}));
 }
 
 TEST(LineReaderBlocks, LineLongerThanTwoBlocks) {

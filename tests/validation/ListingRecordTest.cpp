@@ -23,7 +23,9 @@ std::vector<std::pair<std::string, ListingRow>> Rows() {
   field.regra = Regra::Campo;
   field.coluna = 32;
   field.campo = "descricao";
-  field.mensagem = "Espa\xE7os no in\xED" "cio";
+  field.mensagem =
+      "Espa\xE7os no in\xED"
+      "cio";
   GuardaValor(field, std::string("a\0b;\"\r\n", 7) + std::string(300, 'x'));
   ListingRow count;
   count.mensagem = "O n\xBA de linhas difere";
@@ -35,7 +37,8 @@ std::vector<std::pair<std::string, ListingRow>> Rows() {
   fields.esperado = 13;
   fields.encontrado = 100000;
   ListingRow empty;
-  return {{"E_EXTRATO_BANCARIO.txt", field}, {"", count}, {std::string(300, '\xE7'), fields}, {"Y.txt", empty}};
+  return {
+      {"E_EXTRATO_BANCARIO.txt", field}, {"", count}, {std::string(300, '\xE7'), fields}, {"Y.txt", empty}};
 }
 
 void ExpectSame(const ListingRow& read, const ListingRow& written) {
@@ -63,7 +66,8 @@ TEST_P(ListingRecords, ComeBackWholeFromPiecesOfAnySize) {
     read.push_back({std::string(arquivo), row});
   });
   const std::size_t piece = GetParam() == 0 ? bytes.size() : GetParam();
-  for (std::size_t at = 0; at < bytes.size(); at += piece) reader.Feed(std::string_view(bytes).substr(at, piece));
+  for (std::size_t at = 0; at < bytes.size(); at += piece)
+    reader.Feed(std::string_view(bytes).substr(at, piece));
   EXPECT_NO_THROW(reader.Finish());
   ASSERT_EQ(read.size(), rows.size());
   for (std::size_t i = 0; i < rows.size(); ++i) {

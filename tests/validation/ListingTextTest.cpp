@@ -20,7 +20,9 @@ ErrorListing Sample() {
   field.regra = Regra::Campo;
   field.coluna = 7;
   field.campo = "descricao_historico";
-  field.mensagem = "Espa\xE7os no in\xED" "cio / final do campo  descricao_historico";
+  field.mensagem =
+      "Espa\xE7os no in\xED"
+      "cio / final do campo  descricao_historico";
   GuardaValor(field, " a;b \"c\"\r\nd\\\x01\xE7");
   listing.Add(field);
   ListingRow cut;
@@ -48,27 +50,32 @@ TEST(ListingText, JsonLinesHasOneObjectALineWithItsKeysInOrder) {
             "descricao_historico\",\"valor\":\" a;b \\\"c\\\"\\r\\nd\\\\\\u0001ç\","
             "\"esperado\":null,\"encontrado\":null}\n"
             "{\"arquivo\":\"E_EXTRATO_BANCARIO.txt\",\"linha\":13,\"regra\":\"campo\",\"coluna\":4,"
-            "\"campo\":\"num_conta\",\"mensagem\":\"m\",\"valor\":\"" + cutValue + "\","
-            "\"esperado\":null,\"encontrado\":null}\n"
-            "{\"arquivo\":\"E_EXTRATO_BANCARIO.txt\",\"linha\":null,\"regra\":\"resumo\",\"coluna\":null,"
-            "\"campo\":null,\"mensagem\":null,\"valor\":null,\"esperado\":null,\"encontrado\":null,\"linhas\":20,\"linhas_com_erro\":2,"
-            "\"erros\":3,\"listados\":3}\n");
+            "\"campo\":\"num_conta\",\"mensagem\":\"m\",\"valor\":\"" +
+                cutValue +
+                "\","
+                "\"esperado\":null,\"encontrado\":null}\n"
+                "{\"arquivo\":\"E_EXTRATO_BANCARIO.txt\",\"linha\":null,\"regra\":\"resumo\",\"coluna\":null,"
+                "\"campo\":null,\"mensagem\":null,\"valor\":null,\"esperado\":null,\"encontrado\":null,"
+                "\"linhas\":20,\"linhas_com_erro\":2,"
+                "\"erros\":3,\"listados\":3}\n");
 }
 
 TEST(ListingText, CsvOpensInASpreadsheetSetToPortuguese) {
   const std::string text = ListingAsCsv(Sample());
   EXPECT_EQ(text,
-            "\xEF\xBB\xBF" "arquivo;linha;regra;coluna;campo;mensagem;valor;esperado;encontrado\r\n"
+            "\xEF\xBB\xBF"
+            "arquivo;linha;regra;coluna;campo;mensagem;valor;esperado;encontrado\r\n"
             "E_EXTRATO_BANCARIO.txt;;arquivo;;;Arquivo Vazio: E_extrato_bancario;;;\r\n"
             "E_EXTRATO_BANCARIO.txt;12;campo;7;descricao_historico;Espaços no início / final do campo  "
             "descricao_historico;\" a;b \"\"c\"\"\r\nd\\\\x01ç\";;\r\n"
-            "E_EXTRATO_BANCARIO.txt;13;campo;4;num_conta;m;" + std::string(200, '9') + "\xE2\x80\xA6;;\r\n");
+            "E_EXTRATO_BANCARIO.txt;13;campo;4;num_conta;m;" +
+                std::string(200, '9') + "\xE2\x80\xA6;;\r\n");
 }
 
 struct CsvValueCase {
   const char* name;
-  std::string value;    // Windows-1252, as the row keeps it
-  std::string csvField; // the field as the CSV writes it
+  std::string value;     // Windows-1252, as the row keeps it
+  std::string csvField;  // the field as the CSV writes it
 };
 
 class CsvValue : public ::testing::TestWithParam<CsvValueCase> {};
@@ -97,22 +104,23 @@ TEST_P(CsvValue, ShowsInASpreadsheetAsTheTextItIs) {
 
 INSTANTIATE_TEST_SUITE_P(
     Values, CsvValue,
-    ::testing::Values(
-        CsvValueCase{"Equals", "=1+1", "'=1+1"},
-        CsvValueCase{"Plus", "+55", "'+55"},
-        CsvValueCase{"Minus", "-3", "'-3"},
-        CsvValueCase{"At", "@SUM(A1)", "'@SUM(A1)"},
-        CsvValueCase{"LeadingTab", "\tx", "'\tx"},
-        CsvValueCase{"LeadingCarriageReturn", "\rx", "\"'\rx\""},
-        CsvValueCase{"FormulaWithSeparator", "=A1;\"b\"", "\"'=A1;\"\"b\"\"\""},
-        CsvValueCase{"FormulaCharacterInside", "1=1-2+3@", "1=1-2+3@"},
-        CsvValueCase{"LeadingBlankThenFormula", " =1", " =1"},
-        CsvValueCase{"Nul", std::string("1\0" "2", 3), "1\\02"},
-        CsvValueCase{"LeadingNul", std::string("\0=", 2), "\\0="},
-        CsvValueCase{"Escape", "\x1B[2J", "\\x1B[2J"},
-        CsvValueCase{"OtherControls", "a\x01\x1F\x7F", "a\\x01\\x1F\\x7F"},
-        CsvValueCase{"Plain", "12.345,67", "12.345,67"},
-        CsvValueCase{"Accented", "a\xE7\xE3o", "ação"}),
+    ::testing::Values(CsvValueCase{"Equals", "=1+1", "'=1+1"}, CsvValueCase{"Plus", "+55", "'+55"},
+                      CsvValueCase{"Minus", "-3", "'-3"}, CsvValueCase{"At", "@SUM(A1)", "'@SUM(A1)"},
+                      CsvValueCase{"LeadingTab", "\tx", "'\tx"},
+                      CsvValueCase{"LeadingCarriageReturn", "\rx", "\"'\rx\""},
+                      CsvValueCase{"FormulaWithSeparator", "=A1;\"b\"", "\"'=A1;\"\"b\"\"\""},
+                      CsvValueCase{"FormulaCharacterInside", "1=1-2+3@", "1=1-2+3@"},
+                      CsvValueCase{"LeadingBlankThenFormula", " =1", " =1"},
+                      CsvValueCase{"Nul",
+                                   std::string("1\0"
+                                               "2",
+                                               3),
+                                   "1\\02"},
+                      CsvValueCase{"LeadingNul", std::string("\0=", 2), "\\0="},
+                      CsvValueCase{"Escape", "\x1B[2J", "\\x1B[2J"},
+                      CsvValueCase{"OtherControls", "a\x01\x1F\x7F", "a\\x01\\x1F\\x7F"},
+                      CsvValueCase{"Plain", "12.345,67", "12.345,67"},
+                      CsvValueCase{"Accented", "a\xE7\xE3o", "ação"}),
     [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST(ListingText, EveryCsvFieldIsGuardedNotOnlyTheValue) {
@@ -149,13 +157,16 @@ TEST(ListingText, CountRowsCarryTheirNumbers) {
   fields.encontrado = 40;
   listing.Add(fields);
   EXPECT_EQ(ListingAsCsv(listing),
-            "\xEF\xBB\xBF" "arquivo;linha;regra;coluna;campo;mensagem;valor;esperado;encontrado\r\n"
+            "\xEF\xBB\xBF"
+            "arquivo;linha;regra;coluna;campo;mensagem;valor;esperado;encontrado\r\n"
             "C_CADASTRO_CONTAS.txt;;arquivo;;;m;;3;0\r\n"
             "C_CADASTRO_CONTAS.txt;5;campos;;;n;;8;40\r\n");
   const std::string jsonl = ListingAsJsonLines(listing);
-  EXPECT_NE(jsonl.find("\"mensagem\":\"m\",\"valor\":null,\"esperado\":3,\"encontrado\":0}\n"), std::string::npos)
+  EXPECT_NE(jsonl.find("\"mensagem\":\"m\",\"valor\":null,\"esperado\":3,\"encontrado\":0}\n"),
+            std::string::npos)
       << jsonl;
-  EXPECT_NE(jsonl.find("\"mensagem\":\"n\",\"valor\":null,\"esperado\":8,\"encontrado\":40}\n"), std::string::npos)
+  EXPECT_NE(jsonl.find("\"mensagem\":\"n\",\"valor\":null,\"esperado\":8,\"encontrado\":40}\n"),
+            std::string::npos)
       << jsonl;
 }
 

@@ -58,24 +58,41 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"Empty", "", {}, ""},
         ReadCase{"LineFeedsAloneNoLastEnd", kMd5 + "\n" + kLowerMd5, {kMd5, kLowerMd5}, ""},
         ReadCase{"BlankLinesAtTheEnd", Repeated(kMd5, 2) + "\r\n \r\n\t\r\n\r\n", {kMd5, kMd5}, ""},
-        ReadCase{"BlankLinesAfterEight", Repeated(kMd5, 8) + Repeated("", 5), std::vector<std::string>(8, kMd5),
-                 ""},
+        ReadCase{"BlankLinesAfterEight", Repeated(kMd5, 8) + Repeated("", 5),
+                 std::vector<std::string>(8, kMd5), ""},
         ReadCase{"OnlyBlankLines", "\r\n\r\n", {}, ""},
-        ReadCase{"BlankLineInTheMiddle", kMd5 + "\r\n\r\n" + kMd5 + "\r\n", {}, "HASHV.txt, linha 2: não é um hash: \"\""},
-        ReadCase{"BlanksAround", " " + kMd5 + "\r\n", {}, "HASHV.txt, linha 1: não é um hash: \" " + kMd5 + "\""},
-        ReadCase{"NotHexadecimal", kMd5 + "\r\nG" + kMd5.substr(1) + "\r\n", {},
+        ReadCase{"BlankLineInTheMiddle",
+                 kMd5 + "\r\n\r\n" + kMd5 + "\r\n",
+                 {},
+                 "HASHV.txt, linha 2: não é um hash: \"\""},
+        ReadCase{
+            "BlanksAround", " " + kMd5 + "\r\n", {}, "HASHV.txt, linha 1: não é um hash: \" " + kMd5 + "\""},
+        ReadCase{"NotHexadecimal",
+                 kMd5 + "\r\nG" + kMd5.substr(1) + "\r\n",
+                 {},
                  "HASHV.txt, linha 2: não é um hash: \"G" + kMd5.substr(1) + "\""},
-        ReadCase{"NoAlgorithmsLength", kMd5.substr(1) + "\r\n", {},
+        ReadCase{"NoAlgorithmsLength",
+                 kMd5.substr(1) + "\r\n",
+                 {},
                  "HASHV.txt, linha 1: não é um hash: \"" + kMd5.substr(1) + "\""},
-        ReadCase{"TwoLengths", kMd5 + "\r\n" + kMd5 + "\r\n" + kSha1 + "\r\n", {},
+        ReadCase{"TwoLengths",
+                 kMd5 + "\r\n" + kMd5 + "\r\n" + kSha1 + "\r\n",
+                 {},
                  "HASHV.txt, linha 3: hash de 40 caracteres, a linha 1 tem 32"},
-        ReadCase{"NineLines", Repeated(kMd5, 9), {},
-                 "HASHV.txt, linha 9: mais linhas que os 8 arquivos da entrega; o arquivo não foi gravado pelo "
-                 "Validador"},
-        ReadCase{"LongerThanAnyDigest", kMd5 + "\r\n" + std::string(129, 'A') + "\r\n", {},
+        ReadCase{
+            "NineLines",
+            Repeated(kMd5, 9),
+            {},
+            "HASHV.txt, linha 9: mais linhas que os 8 arquivos da entrega; o arquivo não foi gravado pelo "
+            "Validador"},
+        ReadCase{"LongerThanAnyDigest",
+                 kMd5 + "\r\n" + std::string(129, 'A') + "\r\n",
+                 {},
                  "HASHV.txt, linha 2: não é um hash (mais de 128 caracteres)"},
         // A line of megabytes with no end is refused at its start.
-        ReadCase{"HugeLineWithNoEnd", std::string(4 << 20, 'A'), {},
+        ReadCase{"HugeLineWithNoEnd",
+                 std::string(4 << 20, 'A'),
+                 {},
                  "HASHV.txt, linha 1: não é um hash (mais de 128 caracteres)"}),
     [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
@@ -113,13 +130,12 @@ TEST_P(ManifestLineCount, CountsTheLinesThatHoldAnything) {
   EXPECT_EQ(validador::ContaLinhasDoManifesto(dir.File("nenhum.txt")), std::nullopt);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Contents, ManifestLineCount,
-    ::testing::Values(CountCase{"CrLf", "AB\r\nCD\r\n", 2},
-                      CountCase{"LoneLineFeedAndALastLineWithNoEnd", "AB\nCD\nEF", 3},
-                      CountCase{"BlankLinesDoNotCount", "AB\r\n\r\n  \r\nCD\r\n", 2},
-                      CountCase{"Empty", "", 0},
-                      CountCase{"PastTheNinthNotCounted", Repeated(kMd5, 100), 9}),
-    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(Contents, ManifestLineCount,
+                         ::testing::Values(CountCase{"CrLf", "AB\r\nCD\r\n", 2},
+                                           CountCase{"LoneLineFeedAndALastLineWithNoEnd", "AB\nCD\nEF", 3},
+                                           CountCase{"BlankLinesDoNotCount", "AB\r\n\r\n  \r\nCD\r\n", 2},
+                                           CountCase{"Empty", "", 0},
+                                           CountCase{"PastTheNinthNotCounted", Repeated(kMd5, 100), 9}),
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 }  // namespace

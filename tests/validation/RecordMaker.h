@@ -22,12 +22,12 @@ inline constexpr std::string_view kTellingBytes =
     "0123456789 \t,.-/+$xXCDLOPRTacz@[`{\xE7\xC7\xE9\x80\xA0\xFF\x01\x1F\x7F:";
 
 inline const std::vector<std::string> kSpecialValues = {
-    "",         " ",        "        ", "  ",       "C",        "D",        "c",        "1",
-    "4",        "0",        "5",        "+1",       " 1",       "01",       "$1",       "x1",
-    "29022000", "29021900", "29022008", "29022007", "31042007", "30042007", "01132007", "1052007",
-    "00002007", "99002007", "01002007", "32012000", " 1012007", "+1012007", "-1012007", "$1012007",
-    "0101$7D0", "01/01/07", "1 012007", "0101 007", "01012007 ", ",",       "100,50",   "1.000,00",
-    "12-3/4,5", "\xE7",     "0 1",      "12a",      "\t",       "\xA0x\xA0"};
+    "",         " ",        "        ", "  ",       "C",         "D",        "c",        "1",
+    "4",        "0",        "5",        "+1",       " 1",        "01",       "$1",       "x1",
+    "29022000", "29021900", "29022008", "29022007", "31042007",  "30042007", "01132007", "1052007",
+    "00002007", "99002007", "01002007", "32012000", " 1012007",  "+1012007", "-1012007", "$1012007",
+    "0101$7D0", "01/01/07", "1 012007", "0101 007", "01012007 ", ",",        "100,50",   "1.000,00",
+    "12-3/4,5", "\xE7",     "0 1",      "12a",      "\t",        "\xA0x\xA0"};
 
 class RecordMaker {
  public:
@@ -44,7 +44,8 @@ class RecordMaker {
     std::vector<std::string> values;
     for (int i = 0; i < count; ++i) {
       const int limit = StrToInt(sizes[i]);
-      std::string value = i == 0 ? std::string(1, catalogue.LetraTipo(type)) : Plausible(names[i], codes[i], limit);
+      std::string value =
+          i == 0 ? std::string(1, catalogue.LetraTipo(type)) : Plausible(names[i], codes[i], limit);
       if (damaged && Below(6) == 0) value = Damaged(std::move(value), limit);
       values.push_back(std::move(value));
     }
@@ -81,8 +82,8 @@ class RecordMaker {
   }
 
   std::string Words(int limit) {
-    static const std::array<const char*, 6> kWords = {"Deposito", "TED", "Pagamento", "Saque", "Juros",
-                                                      "Transfer\xEAncia"};
+    static const std::array<const char*, 6> kWords = {"Deposito", "TED",   "Pagamento",
+                                                      "Saque",    "Juros", "Transfer\xEAncia"};
     std::string text = kWords[Below(6)];
     while (Below(3) != 0) text += std::string(" ") + kWords[Below(6)];
     return text.substr(0, std::max(1, Below(limit + 1)));
@@ -92,7 +93,8 @@ class RecordMaker {
     char text[12];
     const int day = Below(8) == 0 ? Below(100) : 1 + Below(31);
     const int month = Below(8) == 0 ? Below(100) : 1 + Below(12);
-    std::snprintf(text, sizeof text, Below(5) == 0 ? "%d%02d%04d" : "%02d%02d%04d", day, month, 1890 + Below(140));
+    std::snprintf(text, sizeof text, Below(5) == 0 ? "%d%02d%04d" : "%02d%02d%04d", day, month,
+                  1890 + Below(140));
     return text;
   }
 
@@ -105,7 +107,9 @@ class RecordMaker {
     if (name.find("num") != std::string::npos || name.find("codigo_chave") != std::string::npos) {
       return Digits(1 + Below(limit));
     }
-    if (code == "N") return Below(2) == 0 ? Digits(1 + Below(std::max(1, limit - 3))) + "," + Digits(2) : Digits(1 + Below(limit));
+    if (code == "N")
+      return Below(2) == 0 ? Digits(1 + Below(std::max(1, limit - 3))) + "," + Digits(2)
+                           : Digits(1 + Below(limit));
     if (code == "D") return Below(6) == 0 ? "" : Date();
     return Below(8) == 0 ? "" : Words(limit);
   }
@@ -123,17 +127,11 @@ class RecordMaker {
 
   std::string Damaged(std::string value, int limit) {
     switch (Below(7)) {
-      case 0:
-        return kSpecialValues[Below(static_cast<int>(kSpecialValues.size()))];
-      case 1:
-        return RandomBytes(Below(limit + 3));
-      case 2:
-        return RandomBytes(Below(130));
-      case 3:
-        return std::string(limit + Below(2), Below(2) == 0 ? '1' : ' ');
-      case 4:
-        value.insert(Below(static_cast<int>(value.size()) + 1), 1, TellingByte());
-        return value;
+      case 0: return kSpecialValues[Below(static_cast<int>(kSpecialValues.size()))];
+      case 1: return RandomBytes(Below(limit + 3));
+      case 2: return RandomBytes(Below(130));
+      case 3: return std::string(limit + Below(2), Below(2) == 0 ? '1' : ' ');
+      case 4: value.insert(Below(static_cast<int>(value.size()) + 1), 1, TellingByte()); return value;
       case 5:
         if (!value.empty()) value.erase(Below(static_cast<int>(value.size())), 1);
         return value;

@@ -54,8 +54,8 @@ bool IsAccountTypeName(const std::string& name) {
 }
 
 bool IsDigitsOnlyName(const std::string& name) {
-  return name == " numero_banco" || name == " numero_agencia" || name == " num_banco" || name == " num_agencia" ||
-         name == " num_conta" || name == "codigo_chave_extrato";
+  return name == " numero_banco" || name == " numero_agencia" || name == " num_banco" ||
+         name == " num_agencia" || name == " num_conta" || name == "codigo_chave_extrato";
 }
 
 bool IsMoneyName(const std::string& name) { return name == " valor_lancamento" || name == "valor_documento"; }
@@ -128,7 +128,8 @@ std::string Date(std::string_view value) {
   }
   if (month > 12) return kMes;
   std::int32_t lastDay = 0;
-  if (month == 1 || month == 3 || month == 5 || month == 7 || month == 8 || month == 10 || month == 12) lastDay = 31;
+  if (month == 1 || month == 3 || month == 5 || month == 7 || month == 8 || month == 10 || month == 12)
+    lastDay = 31;
   if (month == 4 || month == 6 || month == 9 || month == 11) lastDay = 30;
   if (month == 2) lastDay = IsLeap(year) ? 29 : 28;
   if (lastDay != 0 && day > lastDay) return kDia;

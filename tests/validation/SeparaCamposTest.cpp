@@ -85,8 +85,10 @@ TEST(SeparaCampos, TabsOnAndAroundChunkBorders) {
         for (std::size_t i = 0; i < line.size(); ++i) line[i] = static_cast<char>('a' + i % 26);
         line[spots[a]] = line[spots[b]] = line[spots[c]] = '\t';
         const Fields expected = {line.substr(0, spots[a]), line.substr(spots[a] + 1, spots[b] - spots[a] - 1),
-                                 line.substr(spots[b] + 1, spots[c] - spots[b] - 1), line.substr(spots[c] + 1)};
-        SCOPED_TRACE(std::to_string(spots[a]) + "," + std::to_string(spots[b]) + "," + std::to_string(spots[c]));
+                                 line.substr(spots[b] + 1, spots[c] - spots[b] - 1),
+                                 line.substr(spots[c] + 1)};
+        SCOPED_TRACE(std::to_string(spots[a]) + "," + std::to_string(spots[b]) + "," +
+                     std::to_string(spots[c]));
         ASSERT_EQ(ContaSeparadores(line, '\t'), 3);
         ASSERT_EQ(SeparaCampos(line, rtY, retorno), 4);
         for (int i = 0; i < 4; ++i) EXPECT_EQ(retorno[i], expected[i]);
@@ -127,7 +129,9 @@ INSTANTIATE_TEST_SUITE_P(Lines, ExtraiCampoCases,
                          ::testing::Values(CutCase{"a\tb\tc", "a", "b\tc"}, CutCase{"\tb", "", "b"},
                                            CutCase{"a\t", "a", ""}, CutCase{"abc", "abc", ""},
                                            CutCase{"", "", ""}),
-                         [](const auto& paramInfo) { return testsupport::CaseName(paramInfo.index, paramInfo.param.line); });
+                         [](const auto& paramInfo) {
+                           return testsupport::CaseName(paramInfo.index, paramInfo.param.line);
+                         });
 
 }  // namespace
 }  // namespace validador

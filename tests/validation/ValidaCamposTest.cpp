@@ -20,7 +20,9 @@ class ValidRecords : public ::testing::TestWithParam<RecordTypeIndex> {};
 
 TEST_P(ValidRecords, PassWithAnEmptyMessage) { EXPECT_EQ(CheckWith(GetParam(), {}), ""); }
 
-std::string LetterOf(RecordTypeIndex type) { return std::string(1, LayoutCatalogue::Instance().LetraTipo(type)); }
+std::string LetterOf(RecordTypeIndex type) {
+  return std::string(1, LayoutCatalogue::Instance().LetraTipo(type));
+}
 
 INSTANTIATE_TEST_SUITE_P(AllTypes, ValidRecords, ::testing::Values(rtA, rtB, rtC, rtE, rtI, rtO, rtT, rtY),
                          [](const auto& paramInfo) { return LetterOf(paramInfo.param); });
@@ -43,26 +45,25 @@ const std::string kChars50(50, 'x');
 
 INSTANTIATE_TEST_SUITE_P(
     NatureOfEntry, FieldRules,
-    ::testing::Values(RuleCase{"CapitalCPasses", rtE, {{10, "C"}}, ""},
-                      RuleCase{"CapitalDPasses", rtO, {{17, "D"}}, ""},
-                      RuleCase{"LowerCaseC", rtE, {{10, "c"}}, kNatureza},
-                      RuleCase{"Empty", rtE, {{10, ""}}, kNatureza},
-                      RuleCase{"OtherLetterInO", rtO, {{17, "X"}}, kNatureza},
-                      RuleCase{"BlankEndsWithTrimMessage", rtE, {{10, " "}}, kEspacos + " natureza_lancamento"},
-                      RuleCase{"TooLongEndsWithLengthMessage", rtO, {{17, "CD"}}, kTamanho + " natureza_lancamento"}),
+    ::testing::Values(
+        RuleCase{"CapitalCPasses", rtE, {{10, "C"}}, ""}, RuleCase{"CapitalDPasses", rtO, {{17, "D"}}, ""},
+        RuleCase{"LowerCaseC", rtE, {{10, "c"}}, kNatureza}, RuleCase{"Empty", rtE, {{10, ""}}, kNatureza},
+        RuleCase{"OtherLetterInO", rtO, {{17, "X"}}, kNatureza},
+        RuleCase{"BlankEndsWithTrimMessage", rtE, {{10, " "}}, kEspacos + " natureza_lancamento"},
+        RuleCase{"TooLongEndsWithLengthMessage", rtO, {{17, "CD"}}, kTamanho + " natureza_lancamento"}),
     [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     AccountType, FieldRules,
-    ::testing::Values(RuleCase{"OnePasses", rtE, {{4, "1"}}, ""},
-                      RuleCase{"FourPasses", rtB, {{5, "4"}}, ""},
+    ::testing::Values(RuleCase{"OnePasses", rtE, {{4, "1"}}, ""}, RuleCase{"FourPasses", rtB, {{5, "4"}}, ""},
                       RuleCase{"ZeroFails", rtE, {{4, "0"}}, kTipoConta},
                       RuleCase{"FiveFails", rtT, {{5, "5"}}, kTipoConta},
                       RuleCase{"NamedTipoContaInO", rtO, {{4, "9"}}, kTipoConta},
                       RuleCase{"EmptyTextField", rtE, {{4, ""}}, kTipoConta},
                       RuleCase{"LetterInTextFieldOfB", rtB, {{5, "a"}}, kTipoConta},
                       RuleCase{"EmptyNumericFieldOfC", rtC, {{4, ""}}, kNumericoVazio},
-                      RuleCase{"LetterInNumericFieldOfC", rtC, {{4, "a"}}, kCaracteresNumerico + " tipo_de_conta"},
+                      RuleCase{
+                          "LetterInNumericFieldOfC", rtC, {{4, "a"}}, kCaracteresNumerico + " tipo_de_conta"},
                       RuleCase{"FiveInNumericFieldOfC", rtC, {{4, "5"}}, kTipoConta},
                       RuleCase{"ZeroInNumericFieldOfC", rtC, {{4, "0"}}, kTipoConta},
                       RuleCase{"SignedOneIsTooLong", rtE, {{4, "+1"}}, kTamanho + " tipo_de_conta"}),
@@ -70,10 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     HolderType, FieldRules,
-    ::testing::Values(RuleCase{"DigitPasses", rtB, {{6, "9"}}, ""},
-                      RuleCase{"LPasses", rtT, {{6, "L"}}, ""},
-                      RuleCase{"OPasses", rtB, {{6, "O"}}, ""},
-                      RuleCase{"PPasses", rtB, {{6, "P"}}, ""},
+    ::testing::Values(RuleCase{"DigitPasses", rtB, {{6, "9"}}, ""}, RuleCase{"LPasses", rtT, {{6, "L"}}, ""},
+                      RuleCase{"OPasses", rtB, {{6, "O"}}, ""}, RuleCase{"PPasses", rtB, {{6, "P"}}, ""},
                       RuleCase{"RPasses", rtB, {{6, "R"}}, ""},
                       RuleCase{"XFails", rtB, {{6, "X"}}, kTipoTitular},
                       RuleCase{"LowerCaseFails", rtT, {{6, "l"}}, kTipoTitular},
@@ -85,35 +84,36 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     LastFailureWins, FieldRules,
-    ::testing::Values(RuleCase{"LaterFieldReplaces", rtE, {{1, "0a1"}, {9, "100"}}, kNumericoVazio},
-                      RuleCase{"PassingFieldDoesNotClear", rtE, {{1, "0 1"}, {2, "0002"}},
-                               kCaracteresCampo + " num_banco"},
-                      RuleCase{"AccountThenTypeRuleOfTheSameField", rtC, {{4, " "}},
-                               kCaracteresNumerico + " tipo_de_conta"}),
+    ::testing::Values(
+        RuleCase{"LaterFieldReplaces", rtE, {{1, "0a1"}, {9, "100"}}, kNumericoVazio},
+        RuleCase{"PassingFieldDoesNotClear", rtE, {{1, "0 1"}, {2, "0002"}}, kCaracteresCampo + " num_banco"},
+        RuleCase{
+            "AccountThenTypeRuleOfTheSameField", rtC, {{4, " "}}, kCaracteresNumerico + " tipo_de_conta"}),
     [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Length, FieldRules,
-    ::testing::Values(RuleCase{"AtTheLimit", rtA, {{3, kChars50}}, ""},
-                      RuleCase{"OneMore", rtA, {{3, kChars51}}, kTamanho + " nome_da_agencia"},
-                      RuleCase{"NameWithoutBlank", rtA, {{4, std::string(81, 'r')}}, kTamanho + "endereco_agencia"},
-                      RuleCase{"TypeRuleSkipped", rtE, {{9, std::string(19, '1')}}, kTamanho + " valor_lancamento"},
-                      RuleCase{"LastNameOfTheIdentificationList", rtI, {{15, std::string(11, '1')}},
-                               kTamanho + " y_qtde_reg"},
-                      RuleCase{"BytesAreCounted", rtA, {{6, "\xC7\xC3"}}, ""},
-                      RuleCase{"DateOfNine", rtA, {{11, "010120001"}}, kTamanho + "data_abertura_agencia"}),
+    ::testing::Values(
+        RuleCase{"AtTheLimit", rtA, {{3, kChars50}}, ""},
+        RuleCase{"OneMore", rtA, {{3, kChars51}}, kTamanho + " nome_da_agencia"},
+        RuleCase{"NameWithoutBlank", rtA, {{4, std::string(81, 'r')}}, kTamanho + "endereco_agencia"},
+        RuleCase{"TypeRuleSkipped", rtE, {{9, std::string(19, '1')}}, kTamanho + " valor_lancamento"},
+        RuleCase{
+            "LastNameOfTheIdentificationList", rtI, {{15, std::string(11, '1')}}, kTamanho + " y_qtde_reg"},
+        RuleCase{"BytesAreCounted", rtA, {{6, "\xC7\xC3"}}, ""},
+        RuleCase{"DateOfNine", rtA, {{11, "010120001"}}, kTamanho + "data_abertura_agencia"}),
     [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     BlanksOnly, FieldRules,
-    ::testing::Values(RuleCase{"TextField", rtA, {{3, "   "}}, kEspacos + " nome_da_agencia"},
-                      RuleCase{"OneBlankInOneCharField", rtB, {{8, " "}}, kEspacos + "tipo_pessoa_titular"},
-                      RuleCase{"DigitsOnlyField", rtA, {{1, "   "}}, kCaracteresCampo + " numero_banco"},
-                      RuleCase{"NumericField", rtE, {{8, "  "}}, kCaracteresNumerico + "num_documento"},
-                      RuleCase{"DateOfEightBlanks", rtA, {{11, "        "}},
-                               kSomenteEspacos + "data_abertura_agencia"},
-                      RuleCase{"DateOfThreeBlanks", rtA, {{12, "   "}}, kTamanhoData},
-                      RuleCase{"DateOfSevenBlanks", rtC, {{5, "       "}}, kCaracteresData}),
+    ::testing::Values(
+        RuleCase{"TextField", rtA, {{3, "   "}}, kEspacos + " nome_da_agencia"},
+        RuleCase{"OneBlankInOneCharField", rtB, {{8, " "}}, kEspacos + "tipo_pessoa_titular"},
+        RuleCase{"DigitsOnlyField", rtA, {{1, "   "}}, kCaracteresCampo + " numero_banco"},
+        RuleCase{"NumericField", rtE, {{8, "  "}}, kCaracteresNumerico + "num_documento"},
+        RuleCase{"DateOfEightBlanks", rtA, {{11, "        "}}, kSomenteEspacos + "data_abertura_agencia"},
+        RuleCase{"DateOfThreeBlanks", rtA, {{12, "   "}}, kTamanhoData},
+        RuleCase{"DateOfSevenBlanks", rtC, {{5, "       "}}, kCaracteresData}),
     [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -157,14 +157,16 @@ INSTANTIATE_TEST_SUITE_P(
                       RuleCase{"WithoutCommaInO", rtO, {{16, "100"}}, kNumericoVazio},
                       RuleCase{"Empty", rtO, {{16, ""}}, kNumericoVazio},
                       RuleCase{"FullStop", rtE, {{9, "100.50"}}, kCaracteresNumerico + " valor_lancamento"},
-                      RuleCase{"FullStopInO", rtO, {{16, "1.000,00"}}, kCaracteresNumerico + "valor_documento"}),
+                      RuleCase{
+                          "FullStopInO", rtO, {{16, "1.000,00"}}, kCaracteresNumerico + "valor_documento"}),
     [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     IncomeFields, FieldRules,
     ::testing::Values(RuleCase{"EmptyPassesInB22", rtB, {{22, ""}}, ""},
                       RuleCase{"EmptyPassesInB24And26", rtB, {{24, ""}, {26, ""}}, ""},
-                      RuleCase{"LetterStillFailsInB", rtB, {{26, "a"}}, kCaracteresNumerico + "renda03_titular"},
+                      RuleCase{
+                          "LetterStillFailsInB", rtB, {{26, "a"}}, kCaracteresNumerico + "renda03_titular"},
                       RuleCase{"EmptyFailsInT22", rtT, {{22, ""}}, kNumericoVazio},
                       RuleCase{"EmptyFailsInT26", rtT, {{26, ""}}, kNumericoVazio},
                       RuleCase{"WithoutCommaPassesInT", rtT, {{24, "100"}}, ""}),
@@ -211,17 +213,17 @@ TEST_P(NameBoundRules, ApplyAtTheseFieldsOnly) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AllTypes, NameBoundRules,
-    ::testing::Values(BindingCase{rtA, {}, {}, {}, {1, 2}, {}, {}},
-                      BindingCase{rtB, {}, {5}, {6}, {1, 2, 3}, {}, {22, 23, 24, 25, 26, 27}},
-                      BindingCase{rtC, {}, {4}, {}, {1, 2, 3}, {}, {}},
-                      BindingCase{rtE, {10}, {4}, {}, {1, 2, 3, 5}, {9}, {}},
-                      BindingCase{rtI, {}, {}, {}, {2}, {}, {}},
-                      BindingCase{rtO, {17}, {4}, {}, {1, 2, 3, 5}, {16}, {}},
-                      BindingCase{rtT, {}, {5}, {6}, {1, 2, 3}, {}, {}},
-                      BindingCase{rtY, {}, {}, {}, {1}, {}, {}}),
-    [](const auto& paramInfo) { return LetterOf(paramInfo.param.type); });
+INSTANTIATE_TEST_SUITE_P(AllTypes, NameBoundRules,
+                         ::testing::Values(BindingCase{rtA, {}, {}, {}, {1, 2}, {}, {}},
+                                           BindingCase{
+                                               rtB, {}, {5}, {6}, {1, 2, 3}, {}, {22, 23, 24, 25, 26, 27}},
+                                           BindingCase{rtC, {}, {4}, {}, {1, 2, 3}, {}, {}},
+                                           BindingCase{rtE, {10}, {4}, {}, {1, 2, 3, 5}, {9}, {}},
+                                           BindingCase{rtI, {}, {}, {}, {2}, {}, {}},
+                                           BindingCase{rtO, {17}, {4}, {}, {1, 2, 3, 5}, {16}, {}},
+                                           BindingCase{rtT, {}, {5}, {6}, {1, 2, 3}, {}, {}},
+                                           BindingCase{rtY, {}, {}, {}, {1}, {}, {}}),
+                         [](const auto& paramInfo) { return LetterOf(paramInfo.param.type); });
 
 // The table's rule of every field is the one its name and table call for, as the
 // reference rules (which match names) have it.

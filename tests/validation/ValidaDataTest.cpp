@@ -38,13 +38,13 @@ INSTANTIATE_TEST_SUITE_P(
                       DateCase{"15060000", ""}, DateCase{"29020000", ""}),
     DateCaseName);
 
-INSTANTIATE_TEST_SUITE_P(
-    Lengths, ValidaDataCases,
-    ::testing::Values(DateCase{"", kTamanhoData}, DateCase{"1", kTamanhoData}, DateCase{"010107", kTamanhoData},
-                      DateCase{"1052007", ""}, DateCase{"9122007", ""}, DateCase{"3112007", ""},
-                      DateCase{"3022007", ""}, DateCase{"0132007", kMes}, DateCase{"9022007", ""},
-                      DateCase{"010120077", kTamanhoData}),
-    DateCaseName);
+INSTANTIATE_TEST_SUITE_P(Lengths, ValidaDataCases,
+                         ::testing::Values(DateCase{"", kTamanhoData}, DateCase{"1", kTamanhoData},
+                                           DateCase{"010107", kTamanhoData}, DateCase{"1052007", ""},
+                                           DateCase{"9122007", ""}, DateCase{"3112007", ""},
+                                           DateCase{"3022007", ""}, DateCase{"0132007", kMes},
+                                           DateCase{"9022007", ""}, DateCase{"010120077", kTamanhoData}),
+                         DateCaseName);
 
 // Parts that the integer conversion rejects fail like any other date fault;
 // parts that it accepts (leading blank, sign, "$" hex) are numbers.
@@ -55,11 +55,13 @@ INSTANTIATE_TEST_SUITE_P(
                       DateCase{"0101200 ", kCaracteresData}, DateCase{"  012007", kCaracteresData},
                       DateCase{"01  2007", kCaracteresData}, DateCase{"0101    ", kCaracteresData},
                       DateCase{"01,12007", kCaracteresData}, DateCase{"0x012007", kCaracteresData},
-                      DateCase{"\xE7" "1012007", kCaracteresData}, DateCase{"--012007", kCaracteresData},
-                      DateCase{" 1012007", ""}, DateCase{"01 12007", ""}, DateCase{"0101 207", ""},
-                      DateCase{"+1012007", ""}, DateCase{"-1012007", ""}, DateCase{"0101-200", ""},
-                      DateCase{"$1012007", ""}, DateCase{"01$C2007", ""}, DateCase{"$F022007", ""},
-                      DateCase{"01$D2007", kMes}),
+                      DateCase{"\xE7"
+                               "1012007",
+                               kCaracteresData},
+                      DateCase{"--012007", kCaracteresData}, DateCase{" 1012007", ""},
+                      DateCase{"01 12007", ""}, DateCase{"0101 207", ""}, DateCase{"+1012007", ""},
+                      DateCase{"-1012007", ""}, DateCase{"0101-200", ""}, DateCase{"$1012007", ""},
+                      DateCase{"01$C2007", ""}, DateCase{"$F022007", ""}, DateCase{"01$D2007", kMes}),
     DateCaseName);
 
 TEST(ValidaDataMessages, AreTheseBytes) {

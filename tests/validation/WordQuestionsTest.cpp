@@ -33,7 +33,8 @@ bool PlainHasComma(std::string_view text) { return text.find(',') != std::string
 
 class ExactBlock {
  public:
-  explicit ExactBlock(const std::string& text) : bytes_(std::make_unique<char[]>(text.size())), size_(text.size()) {
+  explicit ExactBlock(const std::string& text)
+      : bytes_(std::make_unique<char[]>(text.size())), size_(text.size()) {
     std::copy(text.begin(), text.end(), bytes_.get());
   }
   std::string_view View() const { return {bytes_.get(), size_}; }

@@ -114,8 +114,10 @@ INSTANTIATE_TEST_SUITE_P(
                        ::testing::Bool()),
     [](const auto& paramInfo) {
       const int signalNumber = std::get<0>(paramInfo.param);
-      const std::string name = signalNumber == SIGKILL ? "Kill" : signalNumber == SIGINT ? "Int"
-                               : signalNumber == SIGTERM ? "Term" : "Hup";
+      const std::string name = signalNumber == SIGKILL   ? "Kill"
+                               : signalNumber == SIGINT  ? "Int"
+                               : signalNumber == SIGTERM ? "Term"
+                                                         : "Hup";
       return name + (std::get<1>(paramInfo.param) == When::WhileRowsAreWritten ? "WhileRows" : "Written") +
              (std::get<2>(paramInfo.param) ? "Unnamed" : "Named");
     });

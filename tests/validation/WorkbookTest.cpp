@@ -27,7 +27,7 @@ using testsupport::ReadWorkbook;
 using testsupport::TempDir;
 using testsupport::TextsOf;
 
-const std::vector<std::string> kHeader = {"arquivo", "linha", "regra",  "coluna",    "campo",
+const std::vector<std::string> kHeader = {"arquivo",  "linha", "regra",    "coluna",    "campo",
                                           "mensagem", "valor", "esperado", "encontrado"};
 
 ListingDelivery SomeDelivery(std::string pasta = "/entregas/x") {
@@ -47,7 +47,9 @@ ListingRow FieldRow(std::int64_t line, const std::string& valueCp1252) {
 
 // What a spreadsheet shows of a field row's cells (the CSV's columns).
 std::vector<std::string> Shown(const std::string& arquivo, const ListingRow& row) {
-  const auto number = [](const std::optional<std::int64_t>& n) { return n ? std::to_string(*n) : std::string(); };
+  const auto number = [](const std::optional<std::int64_t>& n) {
+    return n ? std::to_string(*n) : std::string();
+  };
   const bool isField = row.regra == Regra::Campo;
   return {arquivo,
           row.linha != 0 ? std::to_string(row.linha) : std::string(),
@@ -92,8 +94,8 @@ class WorkbookCellShown : public WorkbookTest, public ::testing::WithParamInterf
 
 TEST_P(WorkbookCellShown, AsTheListingHoldsIt) {
   const std::string path = dir.File("erros.xlsx");
-  WriteListingFile(path, ListingFormat::Workbook, InMemory("E_EXTRATO_BANCARIO.txt", {FieldRow(2, GetParam().valueCp1252)}),
-                   SomeDelivery());
+  WriteListingFile(path, ListingFormat::Workbook,
+                   InMemory("E_EXTRATO_BANCARIO.txt", {FieldRow(2, GetParam().valueCp1252)}), SomeDelivery());
   const testsupport::Workbook book = ReadWorkbook(path);
   EXPECT_EQ(book.faults, std::vector<std::string>{});
   ASSERT_EQ(book.sheets.size(), 3u);
@@ -110,8 +112,16 @@ INSTANTIATE_TEST_SUITE_P(
                       CellCase{"TwoEscapesInARow", "_x0041__x0042_", "_x0041__x0042_"},
                       CellCase{"AnEscapeOfAnUnderscore", "_x005F_x0041_", "_x005F_x0041_"},
                       CellCase{"NotAnEscape", "_x12G4_ _x123_", "_x12G4_ _x123_"},
-                      CellCase{"Nul", std::string("1\0" "2", 3), "1\\02"},
-                      CellCase{"ControlCharacters", "a\x01\x1B\x1F" "b\rc", "a\x01\x1B\x1F" "b\rc"},
+                      CellCase{"Nul",
+                               std::string("1\0"
+                                           "2",
+                                           3),
+                               "1\\02"},
+                      CellCase{"ControlCharacters",
+                               "a\x01\x1B\x1F"
+                               "b\rc",
+                               "a\x01\x1B\x1F"
+                               "b\rc"},
                       // The escape of a control character would end what comes before it.
                       CellCase{"AnEscapesStartBeforeAControlCharacter", "_x005F\x02", "_x005F\x02"},
                       CellCase{"AnEscapesStartBeforeACarriageReturn", "1_x002C\r", "1_x002C\r"},
@@ -143,13 +153,13 @@ const std::string kCedilla = "\xC3\xA7";
 INSTANTIATE_TEST_SUITE_P(
     Texts, CellText,
     ::testing::Values(
-        CellTextCase{"Empty", "", "", false},
-        CellTextCase{"Escape", "a_x0041_", "a_x005F_x0041_", false},
+        CellTextCase{"Empty", "", "", false}, CellTextCase{"Escape", "a_x0041_", "a_x005F_x0041_", false},
         CellTextCase{"NonCharacters", "\xEF\xBF\xBE\xEF\xBF\xBF", "_xFFFE__xFFFF_", false},
         CellTextCase{"ControlCharacters", "a\x01\r\tb\n", "a_x0001__x000D_\tb\n", false},
         CellTextCase{"AnEscapesStartBeforeAControlCharacter", "_x005F\x02", "_x005F_x005F_x0002_", false},
         CellTextCase{"AnUnderscoreBeforeAnEscapedOne", "__x0041_", "__x005F_x0041_", false},
-        CellTextCase{"AsLongAsACell", std::string(kCellCharacters, 'a'), std::string(kCellCharacters, 'a'), false},
+        CellTextCase{"AsLongAsACell", std::string(kCellCharacters, 'a'), std::string(kCellCharacters, 'a'),
+                     false},
         CellTextCase{"OneCharacterTooLong", std::string(kCellCharacters + 1, 'a'),
                      std::string(kCellCharacters - 1, 'a') + kEllipsis, true},
         [] {
@@ -175,8 +185,8 @@ TEST_F(WorkbookTest, LongTextsAreCutAndCountedAndNamesEscaped) {
   ListingRow row = FieldRow(3, "v");
   row.mensagem = std::string(kCellCharacters + 10, 'm');
   const std::string path = dir.File("erros.xlsx");
-  const ListingWritten written = WriteListingFile(path, ListingFormat::Workbook,
-                                                  InMemory("E_x0041_.txt", {row}), SomeDelivery("/p/_x0042_"));
+  const ListingWritten written = WriteListingFile(
+      path, ListingFormat::Workbook, InMemory("E_x0041_.txt", {row}), SomeDelivery("/p/_x0042_"));
   EXPECT_EQ(written.workbook.cutCells, 1);
   const testsupport::Workbook book = ReadWorkbook(path);
   const auto rows = TextsOf(book.sheets[0], kHeader.size());
@@ -223,7 +233,8 @@ TEST_P(WorkbookSheets, GoOnToTheNextErrosSheetWithItsHeader) {
     ASSERT_FALSE(texts.empty());
     EXPECT_EQ(texts.front(), kHeader) << sheet.name;
     EXPECT_LE(static_cast<std::int64_t>(texts.size()) - 1, c.sheetRows);
-    EXPECT_NE(sheet.xml.find("<autoFilter ref=\"A1:I" + std::to_string(texts.size()) + "\"/>"), std::string::npos)
+    EXPECT_NE(sheet.xml.find("<autoFilter ref=\"A1:I" + std::to_string(texts.size()) + "\"/>"),
+              std::string::npos)
         << sheet.name;
     rows.insert(rows.end(), texts.begin() + 1, texts.end());
   }
@@ -232,14 +243,18 @@ TEST_P(WorkbookSheets, GoOnToTheNextErrosSheetWithItsHeader) {
   EXPECT_EQ(written.workbook.errosSheets, static_cast<std::int64_t>(c.sheets.size()) - 2);
   // Resumo's "listados" counts every row of the file, on whichever sheet it went.
   const auto resumo = TextsOf(book.sheets[book.sheets.size() - 2], 5);
-  for (std::size_t f = 0; f < c.rowsOfFiles.size(); ++f) EXPECT_EQ(resumo[f + 1][4], std::to_string(c.rowsOfFiles[f]));
+  for (std::size_t f = 0; f < c.rowsOfFiles.size(); ++f)
+    EXPECT_EQ(resumo[f + 1][4], std::to_string(c.rowsOfFiles[f]));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, WorkbookSheets,
     ::testing::Values(SheetsCase{"FitOnOneSheet", 5, {2, 3}, {"Erros", "Resumo", "Entrega"}},
                       SheetsCase{"OneRowPastASheet", 5, {6}, {"Erros", "Erros 2", "Resumo", "Entrega"}},
-                      SheetsCase{"AFileAcrossThreeSheets", 3, {1, 7, 0}, {"Erros", "Erros 2", "Erros 3", "Resumo", "Entrega"}},
+                      SheetsCase{"AFileAcrossThreeSheets",
+                                 3,
+                                 {1, 7, 0},
+                                 {"Erros", "Erros 2", "Erros 3", "Resumo", "Entrega"}},
                       SheetsCase{"NoRowsAtAll", 3, {0, 0}, {"Erros", "Resumo", "Entrega"}}),
     [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
@@ -252,7 +267,8 @@ TEST_F(WorkbookTest, RowsFromTheWorkFilesAreThoseOfTheListingInMemory) {
     listing.BeginFile("A_CADASTRO_AGENCIAS.txt");
     for (int r = 1; r <= 40; ++r) listing.AddLineRow(FieldRow(r, "_x0041_" + std::to_string(r)));
     ListingRow count;
-    count.mensagem = "Arquivo: A_cadastro_agencia. O n\xBA de linhas do arquivo difere do arquivo I_identifica_dados";
+    count.mensagem =
+        "Arquivo: A_cadastro_agencia. O n\xBA de linhas do arquivo difere do arquivo I_identifica_dados";
     count.esperado = 39;
     count.encontrado = 40;
     listing.Add(count);
@@ -262,7 +278,8 @@ TEST_F(WorkbookTest, RowsFromTheWorkFilesAreThoseOfTheListingInMemory) {
   ErrorListing inMemory(25);
   fill(inMemory);
   ErrorListing spooled(25);
-  spooled.SpoolTo(std::make_shared<ListingSpool>(ListingFormat::Workbook, dir.Path().string(), "erros.xlsx", 25));
+  spooled.SpoolTo(
+      std::make_shared<ListingSpool>(ListingFormat::Workbook, dir.Path().string(), "erros.xlsx", 25));
   fill(spooled);
   WriteListingFile(dir.File("memoria.xlsx"), ListingFormat::Workbook, inMemory, SomeDelivery());
   WriteListingFile(dir.File("disco.xlsx"), ListingFormat::Workbook, spooled, SomeDelivery());

@@ -44,8 +44,7 @@ std::uint64_t ExtendedControlRegister0() {
 constexpr bool Bit(std::uint32_t word, int bit) { return ((word >> bit) & 1u) != 0; }
 
 // XCR0 bits: SSE, AVX, the AVX-512 mask registers, the upper halves of ZMM0-15, ZMM16-31.
-constexpr std::uint64_t kAvx512StateBits =
-    (1u << 1) | (1u << 2) | (1u << 5) | (1u << 6) | (1u << 7);
+constexpr std::uint64_t kAvx512StateBits = (1u << 1) | (1u << 2) | (1u << 5) | (1u << 6) | (1u << 7);
 
 CpuFeatures AskCpu() {
   CpuFeatures features;
@@ -55,8 +54,7 @@ CpuFeatures AskCpu() {
   features.sse41 = Bit(leaf1.ecx, 19);
   const bool osxsave = Bit(leaf1.ecx, 27);
   if (osxsave) {
-    features.osSavesAvx512State =
-        (ExtendedControlRegister0() & kAvx512StateBits) == kAvx512StateBits;
+    features.osSavesAvx512State = (ExtendedControlRegister0() & kAvx512StateBits) == kAvx512StateBits;
   }
   if (highestLeaf < 7) return features;
   const CpuidRegisters leaf7 = Cpuid(7, 0);

@@ -17,9 +17,7 @@ struct CpuFeatures {
   // SHA-1 and SHA-256 with the SHA extensions.
   bool HasShaExtensions() const { return sha && sse41; }
   // 128-bit vector rotates (AVX-512VL) and the BMI scalar instructions.
-  bool HasVectorRotates() const {
-    return avx512f && avx512vl && osSavesAvx512State && bmi1 && bmi2;
-  }
+  bool HasVectorRotates() const { return avx512f && avx512vl && osSavesAvx512State && bmi1 && bmi2; }
 };
 
 // The features of the processor this runs on, asked on the first call.

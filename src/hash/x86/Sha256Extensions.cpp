@@ -10,8 +10,8 @@
 
 namespace validador::x86 {
 
-void Sha256CompressBlocksWithExtensions(std::uint32_t (&chainState)[8],
-                                        const std::uint8_t* blocks, std::size_t count) {
+void Sha256CompressBlocksWithExtensions(std::uint32_t (&chainState)[8], const std::uint8_t* blocks,
+                                        std::size_t count) {
   // Each 32-bit word byte-swapped in place.
   const __m128i byteSwap = _mm_set_epi64x(0x0C0D0E0F08090A0BLL, 0x0405060700010203LL);
   const __m128i dcba = _mm_loadu_si128(reinterpret_cast<const __m128i*>(chainState));

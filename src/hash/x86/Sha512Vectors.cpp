@@ -18,13 +18,11 @@ namespace validador::x86 {
 namespace {
 
 inline __m128i SmallSigma0(__m128i x) {
-  return _mm_xor_si128(_mm_xor_si128(_mm_ror_epi64(x, 1), _mm_ror_epi64(x, 8)),
-                       _mm_srli_epi64(x, 7));
+  return _mm_xor_si128(_mm_xor_si128(_mm_ror_epi64(x, 1), _mm_ror_epi64(x, 8)), _mm_srli_epi64(x, 7));
 }
 
 inline __m128i SmallSigma1(__m128i x) {
-  return _mm_xor_si128(_mm_xor_si128(_mm_ror_epi64(x, 19), _mm_ror_epi64(x, 61)),
-                       _mm_srli_epi64(x, 6));
+  return _mm_xor_si128(_mm_xor_si128(_mm_ror_epi64(x, 19), _mm_ror_epi64(x, 61)), _mm_srli_epi64(x, 6));
 }
 
 // The schedule of one block computed two words at a time while the rounds run:
@@ -36,9 +34,8 @@ class InterleavedSchedule {
 
   // Starts the schedule of the next block: its first sixteen words.
   [[gnu::always_inline]] void Load(const std::uint8_t* block) {
-    [&]<int... i>(std::integer_sequence<int, i...>) {
-      (LoadPair<i>(block), ...);
-    }(std::make_integer_sequence<int, 8>{});
+    [&]<int... i>(std::integer_sequence<int, i...>) { (LoadPair<i>(block), ...); }
+    (std::make_integer_sequence<int, 8>{});
   }
   template <int t>
   [[gnu::always_inline]] std::uint64_t Word() {
@@ -51,8 +48,7 @@ class InterleavedSchedule {
   template <int i>
   [[gnu::always_inline]] void LoadPair(const std::uint8_t* block) {
     const __m128i byteSwap = _mm_set_epi64x(0x08090A0B0C0D0E0FLL, 0x0001020304050607LL);
-    x_[i] = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(block + 16 * i)),
-                             byteSwap);
+    x_[i] = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(block + 16 * i)), byteSwap);
     StorePlusConstants(2 * i, x_[i]);
   }
 
@@ -68,8 +64,7 @@ class InterleavedSchedule {
   }
 
   void StorePlusConstants(int t, __m128i words) {
-    const __m128i constants =
-        _mm_loadu_si128(reinterpret_cast<const __m128i*>(sha512::kRoundConstants + t));
+    const __m128i constants = _mm_loadu_si128(reinterpret_cast<const __m128i*>(sha512::kRoundConstants + t));
     _mm_store_si128(reinterpret_cast<__m128i*>(wk_ + t), _mm_add_epi64(words, constants));
   }
 

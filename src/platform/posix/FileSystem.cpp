@@ -63,8 +63,8 @@ void CheckCanCreateFileIn(const std::string& folder, std::size_t bytes) {
   struct stat status {};
   if (::stat(folder.c_str(), &status) != 0) throw EInOutError::FromErrno(errno, folder);
   if (!S_ISDIR(status.st_mode)) throw EInOutError::NotAFolder(ENOTDIR, folder);
-  const std::string probe = JoinedPath(folder, ".validador-" + std::to_string(::getpid()) + "." +
-                                                   std::to_string(next++) + ".tmp");
+  const std::string probe =
+      JoinedPath(folder, ".validador-" + std::to_string(::getpid()) + "." + std::to_string(next++) + ".tmp");
   const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
   if (fd < 0) throw EInOutError::FromErrno(errno, folder);
   ::unlink(probe.c_str());

@@ -57,8 +57,8 @@ void ScratchFile::Append(std::string_view bytes) {
 void ScratchFile::Flush() {
   std::string_view rest = buffer_;
   while (!rest.empty()) {
-    const ssize_t written = ::pwrite(Descriptor(handle_), rest.data(), rest.size(),
-                                     static_cast<off_t>(onDisk_));
+    const ssize_t written =
+        ::pwrite(Descriptor(handle_), rest.data(), rest.size(), static_cast<off_t>(onDisk_));
     if (written < 0) {
       if (errno == EINTR) continue;
       throw EInOutError::FromErrno(errno, errorsName_);

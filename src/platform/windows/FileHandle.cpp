@@ -9,8 +9,8 @@ namespace {
 constexpr std::int64_t kTicksFrom1601To1970 = 116'444'736'000'000'000;
 
 std::int64_t NanosecondsOf(const FILETIME& time) {
-  const std::int64_t ticks = static_cast<std::int64_t>(
-      (static_cast<std::uint64_t>(time.dwHighDateTime) << 32) | time.dwLowDateTime);
+  const std::int64_t ticks =
+      static_cast<std::int64_t>((static_cast<std::uint64_t>(time.dwHighDateTime) << 32) | time.dwLowDateTime);
   return (ticks - kTicksFrom1601To1970) * 100;
 }
 
@@ -22,8 +22,8 @@ UniqueHandle OpenForQuestions(const std::string& path) {
   // No data access, every sharing mode: nobody else's use of the file is disturbed.
   // FILE_FLAG_BACKUP_SEMANTICS lets folders be opened too.
   return UniqueHandle(::CreateFileW(WideOf(path).c_str(), FILE_READ_ATTRIBUTES,
-                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
 }
 
 std::optional<FileStamp> StampOfHandle(HANDLE handle) {

@@ -23,8 +23,7 @@ bool IsDirectoryHandle(HANDLE handle) {
 // The pattern that lists everything in the folder.
 std::wstring EverythingIn(const std::string& folder) {
   std::wstring pattern = WideOf(folder);
-  if (!pattern.empty() && pattern.back() != L'\\' && pattern.back() != L'/' &&
-      pattern.back() != L':') {
+  if (!pattern.empty() && pattern.back() != L'\\' && pattern.back() != L'/' && pattern.back() != L':') {
     pattern += L'\\';
   }
   return pattern + L'*';
@@ -92,8 +91,8 @@ void CheckCanCreateFileIn(const std::string& folder, std::size_t bytes) {
   if ((attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
     throw EInOutError::NotAFolder(ERROR_DIRECTORY, folder);
   }
-  const std::string probe = JoinedPath(folder, ".validador-" + std::to_string(::GetCurrentProcessId()) +
-                                                   "." + std::to_string(next++) + ".tmp");
+  const std::string probe = JoinedPath(folder, ".validador-" + std::to_string(::GetCurrentProcessId()) + "." +
+                                                   std::to_string(next++) + ".tmp");
   const UniqueHandle file(::CreateFileW(WideOf(probe).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                         FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr));
   if (!file.Valid()) throw LastIoError(folder);

@@ -62,8 +62,8 @@ void UnholdPending(const std::wstring& file) {
 // still gets one.
 std::string TemporaryPath(const std::string& path) {
   static std::atomic<unsigned> counter{0};
-  return JoinedPath(FolderOf(path), ".validador." + std::to_string(::GetCurrentProcessId()) +
-                                        "." + std::to_string(counter.fetch_add(1)) + ".tmp");
+  return JoinedPath(FolderOf(path), ".validador." + std::to_string(::GetCurrentProcessId()) + "." +
+                                        std::to_string(counter.fetch_add(1)) + ".tmp");
 }
 
 void WriteAll(HANDLE file, std::string_view bytes) {
@@ -81,8 +81,8 @@ class TemporaryFile {
  public:
   explicit TemporaryFile(const std::string& path)
       : widePath_(HeldPath(path)),
-        file_(::CreateFileW(widePath_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                            FILE_ATTRIBUTE_NORMAL, nullptr)) {
+        file_(::CreateFileW(widePath_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
+                            nullptr)) {
     if (!file_.Valid()) {
       const DWORD error = ::GetLastError();
       UnholdPending(widePath_);
@@ -121,8 +121,8 @@ class TemporaryFile {
         return;
       }
       const DWORD error = ::GetLastError();
-      const bool heldOpen = error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION ||
-                            error == ERROR_LOCK_VIOLATION;
+      const bool heldOpen =
+          error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION;
       if (!heldOpen || attempt == kRenameAttempts) throw SystemFailure{error};
       ::Sleep(kRenamePauseMilliseconds);
     }

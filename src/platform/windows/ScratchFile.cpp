@@ -29,12 +29,11 @@ OVERLAPPED At(std::uint64_t offset) {
 ScratchFile::ScratchFile(const std::string& folder, std::string errorsName)
     : errorsName_(errorsName.empty() ? folder : std::move(errorsName)) {
   static std::atomic<unsigned> counter{0};
-  const std::string path = JoinedPath(folder, ".validador." + std::to_string(::GetCurrentProcessId()) +
-                                                  "." + std::to_string(counter.fetch_add(1)) + ".spool");
-  const HANDLE file = ::CreateFileW(WideOf(path).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
-                                    CREATE_NEW,
-                                    FILE_ATTRIBUTE_TEMPORARY | FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE,
-                                    nullptr);
+  const std::string path = JoinedPath(folder, ".validador." + std::to_string(::GetCurrentProcessId()) + "." +
+                                                  std::to_string(counter.fetch_add(1)) + ".spool");
+  const HANDLE file =
+      ::CreateFileW(WideOf(path).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                    FILE_ATTRIBUTE_TEMPORARY | FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
   if (file == INVALID_HANDLE_VALUE) throw LastIoError(errorsName_);
   handle_ = reinterpret_cast<std::intptr_t>(file);
   buffer_.reserve(kBufferSize);
@@ -59,7 +58,8 @@ void ScratchFile::Flush() {
     OVERLAPPED position = At(onDisk_);
     DWORD written = 0;
     const DWORD piece = static_cast<DWORD>(std::min<std::size_t>(rest.size(), kBufferSize));
-    if (!::WriteFile(HandleOf(handle_), rest.data(), piece, &written, &position)) throw LastIoError(errorsName_);
+    if (!::WriteFile(HandleOf(handle_), rest.data(), piece, &written, &position))
+      throw LastIoError(errorsName_);
     rest.remove_prefix(written);
     onDisk_ += written;
   }

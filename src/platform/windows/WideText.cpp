@@ -27,8 +27,7 @@ std::wstring WideOf(std::string_view utf8) {
 std::string Utf8Of(std::wstring_view wide) {
   if (wide.empty()) return {};
   const int length = LengthAsInt(wide.size());
-  const int utf8Length =
-      ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), length, nullptr, 0, nullptr, nullptr);
+  const int utf8Length = ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), length, nullptr, 0, nullptr, nullptr);
   std::string utf8(static_cast<std::size_t>(utf8Length), '\0');
   ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), length, utf8.data(), utf8Length, nullptr, nullptr);
   return utf8;

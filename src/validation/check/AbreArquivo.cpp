@@ -10,7 +10,8 @@ namespace validador {
 ComandoResultado AbreArquivo::Executa() {
   carga_.LimpaTela();
   carga_.AplicaAlgoritmoPadrao();
-  if (const std::optional<ComandoResultado> refused = carga_.EntradasRecusadas(/*caseRequired=*/false)) return *refused;
+  if (const std::optional<ComandoResultado> refused = carga_.EntradasRecusadas(/*caseRequired=*/false))
+    return *refused;
   const std::optional<std::string> chosen = carga_.hooks_->ChooseFile(carga_.dlb1);
   if (!chosen) {
     carga_.AppendClosingLine();

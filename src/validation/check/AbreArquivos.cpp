@@ -8,7 +8,8 @@ namespace validador {
 ComandoResultado AbreArquivos::Executa() {
   carga_.LimpaTela();
   carga_.AplicaAlgoritmoPadrao();
-  if (const std::optional<ComandoResultado> refused = carga_.EntradasRecusadas(/*caseRequired=*/true)) return *refused;
+  if (const std::optional<ComandoResultado> refused = carga_.EntradasRecusadas(/*caseRequired=*/true))
+    return *refused;
   carga_.hooks_->FolderCheckStarted();
   const ComandoResultado result = carga_.UntilStopped([this] { carga_.ProcessaArquivos(); });
   carga_.AppendClosingLine();

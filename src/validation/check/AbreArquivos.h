@@ -12,7 +12,6 @@ class AbreArquivos {
   ComandoResultado Executa();
 
  private:
-
   Carga& carga_;
 };
 

@@ -23,8 +23,8 @@ Apuracao ApuraVeredictos(const std::vector<FileVerdict>& verdicts, int arquivos)
 
 std::string TextoDaApuracao(const Apuracao& apuracao) {
   std::string text = Counted(apuracao.arquivos, "arquivo", "arquivos") + ": " +
-                     std::to_string(apuracao.semErro) + " sem erro, " +
-                     std::to_string(apuracao.comErro) + " com erro";
+                     std::to_string(apuracao.semErro) + " sem erro, " + std::to_string(apuracao.comErro) +
+                     " com erro";
   if (apuracao.NaoVerificados() > 0) {
     text += ", " + Counted(apuracao.NaoVerificados(), "não verificado", "não verificados");
   }

@@ -77,8 +77,8 @@ bool JudgedSomeFile(const std::vector<FileVerdict>& verdicts) {
 void Carga::ConcluiVerificacao(std::string folder, int fileCount) {
   Verificacao.reset();
   if (JudgedSomeFile(Veredictos)) {
-    Verificacao = VerificacaoConcluida{std::move(folder), NumCaso.empty() ? edtNrCaso : NumCaso,
-                                       cbHashText, ApuraVeredictos(Veredictos, fileCount)};
+    Verificacao = VerificacaoConcluida{std::move(folder), NumCaso.empty() ? edtNrCaso : NumCaso, cbHashText,
+                                       ApuraVeredictos(Veredictos, fileCount)};
   } else {
     MotivoSemVerificacao = SemVerificacao::NenhumArquivoPadrao;
   }

@@ -75,19 +75,15 @@ class CargaHooks {
   virtual void PreScanFinished() {}
   // The gauge of `file` moved to `position` of `maximum`: bytes while a file is read or
   // the folder's files are digested.
-  virtual void Progress(const std::string& /*file*/, std::int64_t /*position*/,
-                        std::int64_t /*maximum*/) {}
+  virtual void Progress(const std::string& /*file*/, std::int64_t /*position*/, std::int64_t /*maximum*/) {}
   // A notice about an input ("Preencha o n.º do caso!").
   virtual void InputNotice(const std::string& /*text*/, Entrada /*about*/) {}
   // The user picks one file, starting in `initialFolder`; nullopt when they do not.
-  virtual std::optional<std::string> ChooseFile(const std::string& /*initialFolder*/) {
-    return std::nullopt;
-  }
+  virtual std::optional<std::string> ChooseFile(const std::string& /*initialFolder*/) { return std::nullopt; }
   // The folder holds more than one file for a standard name, the names differing in
   // letter case only: `checked` is the one checked, the `ignored` ones are not read.
   // Told before the file is checked; the log is the same as without the others.
-  virtual void NameClash(const std::string& /*checked*/,
-                         const std::vector<std::string>& /*ignored*/) {}
+  virtual void NameClash(const std::string& /*checked*/, const std::vector<std::string>& /*ignored*/) {}
   // The file has text after its first byte 26 (end of text, Ctrl-Z), which the checks
   // never look at though its digest covers it. `notice` (Windows-1252) says how many
   // bytes; the same text is the file's row in the error listing. The log is unchanged.
@@ -98,7 +94,14 @@ class CargaHooks {
 // How an open command or "Confere Hash" ended when no error ended it. AlgoritmoNaoCabe:
 // "Confere Hash" was told an algorithm whose digests cannot have the length of the
 // manifest's lines (Carga::Recusa says so); nothing was read.
-enum class ComandoResultado { Concluido, FaltaCaso, FaltaBanco, AlgoritmoInvalido, Interrompido, AlgoritmoNaoCabe };
+enum class ComandoResultado {
+  Concluido,
+  FaltaCaso,
+  FaltaBanco,
+  AlgoritmoInvalido,
+  Interrompido,
+  AlgoritmoNaoCabe
+};
 
 // A HASHV.txt that holds more lines than the one the last check would write (the folder's
 // eight, where a check of one file writes one): replacing it loses what it vouched for.
@@ -127,21 +130,21 @@ class Carga : public TComponent {
   // ---- inputs (Windows-1252 texts) ----
   std::string edtNrCaso;
   std::string edtNrBanco;
-  int cbHashIndex = -1;           // selected entry of the algorithm list, -1 for none
-  std::string cbHashText;         // the text the algorithm box shows
-  std::string dlb1;               // the chosen folder
+  int cbHashIndex = -1;    // selected entry of the algorithm list, -1 for none
+  std::string cbHashText;  // the text the algorithm box shows
+  std::string dlb1;        // the chosen folder
 
   // ---- what the window shows ----
-  std::string FEdit;                     // the file in work
-  std::string lblTotReg = "0";           // line total of the file in work
-  bool lblTotRegVisible = false;         // with its caption "Total de Linhas:"
+  std::string FEdit;              // the file in work
+  std::string lblTotReg = "0";    // line total of the file in work
+  bool lblTotRegVisible = false;  // with its caption "Total de Linhas:"
   // While a file is read: its size and the bytes judged; once it is judged: its lines
   // and the valid records among them.
   std::int64_t GaugeMax = 100;
   std::int64_t GaugePos = 0;
-  std::array<std::string, 8> Edit;       // Edit1..Edit8: declared counts of A,B,C,E,I,O,T,Y
-  std::vector<std::string> Memo2;        // the hidden digest list
-  VerificationLog Log;                   // redtResultado and ContadorLinhasLog
+  std::array<std::string, 8> Edit;  // Edit1..Edit8: declared counts of A,B,C,E,I,O,T,Y
+  std::vector<std::string> Memo2;   // the hidden digest list
+  VerificationLog Log;              // redtResultado and ContadorLinhasLog
 
   // ---- the error listing beside the log ----
   // Set by the shell: the commands then list every fault of the files they check, keeping
@@ -232,6 +235,7 @@ class Carga : public TComponent {
   void insereDadosTabelas(const FileVerdict& verdict, const std::string& elapsed);
   void ProcessaArquivos();
   std::string GravaManifesto(const std::string& manifestPath);
+
  private:
   // The commands, one class each, work on this state.
   friend class validador::AbreArquivos;
@@ -240,8 +244,7 @@ class Carga : public TComponent {
   friend class validador::Resultado;
 
   bool StopsBeforeTheRun(const PreScanResult& scan, RecordTypeIndex type, const std::string& digest);
-  void WriteRunBlocks(RecordTypeIndex type, std::int64_t lineCount, CountCheck count,
-                      const RunResult& run);
+  void WriteRunBlocks(RecordTypeIndex type, std::int64_t lineCount, CountCheck count, const RunResult& run);
   void WriteRunOutcome(const RunResult& run, RecordTypeIndex type, const std::string& elapsed,
                        const std::string& digest);
   void AnnounceState();
@@ -266,8 +269,7 @@ class Carga : public TComponent {
   void FillGauge(bool full);
   void AddToDigestList(const std::string& digest);
   void WriteErrorBlock(const std::string& message);
-  void WriteFileFaultBlock(const std::string& message, const std::string& digest,
-                           bool emptyLineInErrorStyle);
+  void WriteFileFaultBlock(const std::string& message, const std::string& digest, bool emptyLineInErrorStyle);
   std::string_view NomeTabela(RecordTypeIndex type) const;
 
   CargaHooks defaultHooks_;

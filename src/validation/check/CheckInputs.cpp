@@ -29,7 +29,8 @@ CheckInputs EntradasDaVerificacao(const std::vector<std::string>& folders,
     // A folder the system cannot search holds no file anything could take the place of;
     // the check names it with its error.
     try {
-      for (const RecordTypeIndex type : kProcessingOrder) AddChoice(inputs.files, FindStandardFile(folder, type));
+      for (const RecordTypeIndex type : kProcessingOrder)
+        AddChoice(inputs.files, FindStandardFile(folder, type));
       AddChoice(inputs.manifests, FindManifest(folder));
     } catch (const EInOutError&) {
     }

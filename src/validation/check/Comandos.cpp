@@ -23,8 +23,7 @@ void Carga::LimpaTela() {
   Listagem = ErrorListing(ListagemPedida.value_or(ErrorListing::kDefaultMaxErrors));
   if (ListagemPedida && ListagemEmDisco) {
     Listagem.SpoolTo(std::make_shared<ListingSpool>(ListagemEmDisco->format, ListagemEmDisco->folder,
-                                                    ListagemEmDisco->path,
-                                                    *ListagemPedida));
+                                                    ListagemEmDisco->path, *ListagemPedida));
   }
   Veredictos.clear();
   hooks_->LogCleared();

@@ -58,8 +58,9 @@ struct Tally {
 
 // One line of the result, counted. A file whose digest only a manifest that nothing
 // confirmed vouches for is said to be so.
-void WriteEntry(Carga& carga, const Conferido& entry, const std::array<std::optional<std::string>, kRecordTypeCount>& present,
-                bool confirmed, Tally& tally) {
+void WriteEntry(Carga& carga, const Conferido& entry,
+                const std::array<std::optional<std::string>, kRecordTypeCount>& present, bool confirmed,
+                Tally& tally) {
   const auto fileName = [&] {
     const auto place = std::find(kProcessingOrder.begin(), kProcessingOrder.end(), *entry.file);
     return platform::FileNameOf(*present[static_cast<std::size_t>(place - kProcessingOrder.begin())]);
@@ -67,24 +68,21 @@ void WriteEntry(Carga& carga, const Conferido& entry, const std::array<std::opti
   switch (entry.achado) {
     case Achado::Ok:
       ++tally.ok;
-      return carga.EscreveLog(confirmed ? texts::ConfereOk(fileName()) : texts::ConfereOkSemConfirmacao(fileName()),
-                              false);
-    case Achado::Alterado:
-      ++tally.altered;
-      return carga.EscreveLog(texts::ConfereAlterado(fileName()), true);
+      return carga.EscreveLog(
+          confirmed ? texts::ConfereOk(fileName()) : texts::ConfereOkSemConfirmacao(fileName()), false);
+    case Achado::Alterado: ++tally.altered; return carga.EscreveLog(texts::ConfereAlterado(fileName()), true);
     case Achado::Trocado:
       ++tally.swapped;
-      return carga.EscreveLog(entry.contentOf ? texts::ConfereTrocadoDe(fileName(), StandardName(*entry.contentOf))
-                                              : texts::ConfereTrocadoDaLinha(fileName(), entry.contentLine),
+      return carga.EscreveLog(entry.contentOf
+                                  ? texts::ConfereTrocadoDe(fileName(), StandardName(*entry.contentOf))
+                                  : texts::ConfereTrocadoDaLinha(fileName(), entry.contentLine),
                               true);
     case Achado::Ausente:
       ++tally.missing;
       return carga.EscreveLog(entry.lineFile ? texts::ConfereAusente(StandardName(*entry.lineFile))
                                              : texts::ConfereAusenteLinha(*entry.line),
                               true);
-    case Achado::SemHash:
-      ++tally.extra;
-      return carga.EscreveLog(texts::ConfereSemHash(fileName()), true);
+    case Achado::SemHash: ++tally.extra; return carga.EscreveLog(texts::ConfereSemHash(fileName()), true);
   }
 }
 
@@ -115,7 +113,8 @@ ComandoResultado ConfereHash::Executa(const std::optional<std::string>& manifest
   }
   carga_.hooks_->FolderCheckStarted();
   std::optional<std::string> refusal;
-  const ComandoResultado result = carga_.UntilStopped([&] { refusal = AuditaManifesto(algorithm, manifestDigest); });
+  const ComandoResultado result =
+      carga_.UntilStopped([&] { refusal = AuditaManifesto(algorithm, manifestDigest); });
   if (refusal) {
     carga_.Recusa = *refusal;
     carga_.SemConclusao(SemVerificacao::NadaVerificado);
@@ -148,13 +147,15 @@ ConfereHash::Audit ConfereHash::ReadManifestAndFiles() {
 // The algorithms the lines may be digests of: the one chosen, else every one of that
 // length (of the report's digest when the manifest has no line). A chosen one whose digests
 // cannot have the lines' length is refused, saying why.
-std::optional<std::string> ConfereHash::ChooseCandidates(Audit& audit, const std::optional<std::string>& chosen) const {
+std::optional<std::string> ConfereHash::ChooseCandidates(Audit& audit,
+                                                         const std::optional<std::string>& chosen) const {
   const std::size_t lineLength = audit.LineLength();
   if (chosen && lineLength != 0 && DigestTextLength(*chosen) != lineLength) {
     return texts::AlgoritmoNaoCabe(*chosen, DigestTextLength(*chosen), lineLength);
   }
-  audit.candidates = chosen ? std::vector<std::string>{*chosen}
-                            : AlgorithmsOfLength(lineLength != 0 ? lineLength : audit.expectedManifest.size());
+  audit.candidates = chosen
+                         ? std::vector<std::string>{*chosen}
+                         : AlgorithmsOfLength(lineLength != 0 ? lineLength : audit.expectedManifest.size());
   return std::nullopt;
 }
 
@@ -202,7 +203,8 @@ std::string ConfereHash::BestAlgorithm(const Audit& audit) const {
 // confirmed. Then a line a file, and the summary.
 void ConfereHash::WriteFindings(const Audit& audit, const std::string& algorithm) {
   if (algorithm.empty() && !audit.lines.empty()) {
-    carga_.EscreveLog(texts::AlgoritmoNaoIdentificado(Alternatives(audit.candidates), audit.LineLength()), true);
+    carga_.EscreveLog(texts::AlgoritmoNaoIdentificado(Alternatives(audit.candidates), audit.LineLength()),
+                      true);
   }
   Tally tally;
   const auto manifestDigest = audit.manifestDigests.find(algorithm);
@@ -237,9 +239,9 @@ std::optional<std::string> ConfereHash::AuditaManifesto(const std::optional<std:
   if (manifestDigest) audit.expectedManifest = DigestoNormalizado(*manifestDigest);
   if (std::optional<std::string> refusal = ChooseCandidates(audit, chosen)) return refusal;
   WeighTheReportsDigest(audit);
-  audit.digests = audit.lines.empty()
-                      ? std::vector<std::map<std::string, std::string>>(listed.size())
-                      : DigestsOfPresentFiles(listed, audit.present.ListedTypes(), audit.candidates, audit.lines);
+  audit.digests = audit.lines.empty() ? std::vector<std::map<std::string, std::string>>(listed.size())
+                                      : DigestsOfPresentFiles(listed, audit.present.ListedTypes(),
+                                                              audit.candidates, audit.lines);
   WriteFindings(audit, BestAlgorithm(audit));
   return std::nullopt;
 }

@@ -35,9 +35,9 @@ class ConfereHash {
     std::vector<std::string> lines;  // upper case
     PresentFiles present;
     bool reportDigestGiven = false;
-    std::string expectedManifest;    // the report's digest, normalised
+    std::string expectedManifest;  // the report's digest, normalised
     std::vector<std::string> candidates;
-    std::map<std::string, std::string> manifestDigests;        // HASHV.txt's, by algorithm
+    std::map<std::string, std::string> manifestDigests;       // HASHV.txt's, by algorithm
     std::vector<std::map<std::string, std::string>> digests;  // each listed file's, by algorithm
     std::size_t LineLength() const { return lines.empty() ? 0 : lines.front().size(); }
     DigestsByPlace ByPlace(const std::string& algorithm) const;
@@ -45,7 +45,7 @@ class ConfereHash {
 
   // Why the audit cannot run (an algorithm that does not fit the lines), or nothing.
   std::optional<std::string> AuditaManifesto(const std::optional<std::string>& chosenAlgorithm,
-                       const std::optional<std::string>& manifestDigest);
+                                             const std::optional<std::string>& manifestDigest);
   Audit ReadManifestAndFiles();
   std::optional<std::string> ChooseCandidates(Audit& audit, const std::optional<std::string>& chosen) const;
   void WeighTheReportsDigest(Audit& audit) const;

@@ -29,25 +29,19 @@ void Carga::WriteFileFaultBlock(const std::string& message, const std::string& d
 
 // Writes the pre-scan's finding when the file must stop here; an I file never has a bank
 // fault and has a header line.
-bool Carga::StopsBeforeTheRun(const PreScanResult& scan, RecordTypeIndex type,
-                              const std::string& digest) {
+bool Carga::StopsBeforeTheRun(const PreScanResult& scan, RecordTypeIndex type, const std::string& digest) {
   const std::string tabela(NomeTabela(type));
   switch (scan.Verdict()) {
     case PreScanVerdict::WrongLetter:
-      WriteFileFaultBlock(texts::WrongLetter() + std::to_string(scan.lastWrongLetterLine) + "\t" +
-                              tabela,
+      WriteFileFaultBlock(texts::WrongLetter() + std::to_string(scan.lastWrongLetterLine) + "\t" + tabela,
                           digest, false);
       return true;
-    case PreScanVerdict::NoLines:
-      WriteFileFaultBlock(texts::EmptyFile() + tabela, digest, true);
-      return true;
+    case PreScanVerdict::NoLines: WriteFileFaultBlock(texts::EmptyFile() + tabela, digest, true); return true;
     case PreScanVerdict::WrongBank:
-      WriteFileFaultBlock(texts::WrongBank() + std::to_string(scan.firstWrongBankLine) +
-                              "     " + tabela,
+      WriteFileFaultBlock(texts::WrongBank() + std::to_string(scan.firstWrongBankLine) + "     " + tabela,
                           digest, false);
       return true;
-    case PreScanVerdict::Ready:
-      break;
+    case PreScanVerdict::Ready: break;
   }
   return false;
 }

@@ -18,6 +18,7 @@ struct EntradaForaDoCp1252 {
 };
 
 // The first such character of the case number, else of the bank number; nullopt when both fit.
-std::optional<EntradaForaDoCp1252> EntradaForaDoCp1252De(std::string_view casoUtf8, std::string_view bancoUtf8);
+std::optional<EntradaForaDoCp1252> EntradaForaDoCp1252De(std::string_view casoUtf8,
+                                                         std::string_view bancoUtf8);
 
 }  // namespace validador

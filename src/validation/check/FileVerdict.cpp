@@ -85,7 +85,8 @@ std::string HeaderField(std::string_view line, int k) {
     begin = tab + 1;
   }
   const std::size_t end = line.find('\t', begin);
-  return std::string(line.substr(begin, end == std::string_view::npos ? std::string_view::npos : end - begin));
+  return std::string(
+      line.substr(begin, end == std::string_view::npos ? std::string_view::npos : end - begin));
 }
 
 bool HeaderFieldWasCut(const FirstLine& header, int k) {

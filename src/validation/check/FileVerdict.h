@@ -20,12 +20,12 @@ namespace validador {
 
 // The fields of the identification header, counted from 1.
 enum HeaderPlace : int {
-  kCaseField = 2,         // num_caso
-  kBankField = 3,         // num_banco
-  kAnalystField = 6,      // nm_analist
-  kPhoneField = 7,        // tel_contat
-  kEmailField = 8,        // e_mail_cont
-  kFirstCountField = 9,   // a_qtde_reg; fields 9..16 declare the counts of A,B,C,E,I,O,T,Y
+  kCaseField = 2,        // num_caso
+  kBankField = 3,        // num_banco
+  kAnalystField = 6,     // nm_analist
+  kPhoneField = 7,       // tel_contat
+  kEmailField = 8,       // e_mail_cont
+  kFirstCountField = 9,  // a_qtde_reg; fields 9..16 declare the counts of A,B,C,E,I,O,T,Y
   kHeaderFields = 16,
 };
 
@@ -76,8 +76,8 @@ struct FileVerdict {
   std::string nameOnDisk;  // the file's name as found in the folder
   bool present = false;
   bool folderInPlace = false;  // not present: a folder has the file's name
-  bool empty = false;      // present and without a line
-  bool headerOnly = false; // the I file checked on its own: no pre-scan or run in the log
+  bool empty = false;          // present and without a line
+  bool headerOnly = false;     // the I file checked on its own: no pre-scan or run in the log
   // False for a file only the error listing takes in: the identification file had stopped
   // the check, and the log says nothing of it.
   bool inLog = true;
@@ -107,9 +107,7 @@ struct FileVerdict {
   bool Passed() const;
   // The lines with a fault and every fault, as the listing counts them.
   std::int64_t LinesWithFaults() const { return lineRows.linesWithError; }
-  std::int64_t Faults() const {
-    return static_cast<std::int64_t>(wholeFileRows.size()) + lineRows.rowCount;
-  }
+  std::int64_t Faults() const { return static_cast<std::int64_t>(wholeFileRows.size()) + lineRows.rowCount; }
 };
 
 // What the judgement needs beside the read: the typed numbers and the declared count.

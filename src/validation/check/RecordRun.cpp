@@ -21,9 +21,7 @@ void Carga::WriteRunBlocks(RecordTypeIndex type, std::int64_t lineCount, CountCh
   GaugePos = 0;
   if (count == CountCheck::Unverified) WriteErrorBlock(texts::CountNotVerified(tabela));
   switch (run.stop) {
-    case RunStop::CountDiffers:
-      WriteErrorBlock(texts::CountDiffers(tabela));
-      break;
+    case RunStop::CountDiffers: WriteErrorBlock(texts::CountDiffers(tabela)); break;
     case RunStop::FieldCount:
       WriteErrorBlock(texts::FieldCountDiffers() + tabela + texts::LinePrefix() +
                       std::to_string(run.stopLine));
@@ -31,11 +29,9 @@ void Carga::WriteRunBlocks(RecordTypeIndex type, std::int64_t lineCount, CountCh
     case RunStop::Record:
       // The driver closes this block after the file's digest.
       EscreveLog(texts::ErrorBanner(), true);
-      EscreveLog(tabela + ": " + run.MensagemErro + texts::LinePrefix() + std::to_string(run.stopLine),
-                 true);
+      EscreveLog(tabela + ": " + run.MensagemErro + texts::LinePrefix() + std::to_string(run.stopLine), true);
       break;
-    case RunStop::None:
-      break;
+    case RunStop::None: break;
   }
   GaugePos = run.validRecords;
   AnnounceState();
@@ -43,8 +39,8 @@ void Carga::WriteRunBlocks(RecordTypeIndex type, std::int64_t lineCount, CountCh
 
 // After a passed run: the success line and the digest. After a failed one the run has
 // written its banner and message; the digest and the asterisk line close that block.
-void Carga::WriteRunOutcome(const RunResult& run, RecordTypeIndex type,
-                            const std::string& elapsed, const std::string& digest) {
+void Carga::WriteRunOutcome(const RunResult& run, RecordTypeIndex type, const std::string& elapsed,
+                            const std::string& digest) {
   if (run.status == RunStatus::Passed) {
     EscreveLog(texts::SuccessBefore() + std::string(NomeTabela(type)) + ".\tOk - " + elapsed +
                    texts::SuccessRecords() + std::to_string(run.validRecords),

@@ -18,8 +18,7 @@ std::string Resultado::GravaManifesto(const std::string& manifestPath) {
     content += "\r\n";
   }
   platform::ReplaceFileContents(manifestPath, content);
-  const std::string& algorithm =
-      carga_.Verificacao ? carga_.Verificacao->algoritmo : carga_.cbHashText;
+  const std::string& algorithm = carga_.Verificacao ? carga_.Verificacao->algoritmo : carga_.cbHashText;
   return DigestOfBytes(content, algorithm);
 }
 
@@ -64,9 +63,7 @@ std::optional<ManifestoMaisLongo> Carga::ManifestoMaisLongoDaVerificacao() const
 
 ManifestoGravado Carga::GeraManifesto() { return Resultado(*this).GeraManifesto(); }
 
-ManifestoGravado Carga::GeraManifestoDaVerificacao() {
-  return Resultado(*this).GeraManifestoDaVerificacao();
-}
+ManifestoGravado Carga::GeraManifestoDaVerificacao() { return Resultado(*this).GeraManifestoDaVerificacao(); }
 
 std::string Carga::GravaManifesto(const std::string& manifestPath) {
   return Resultado(*this).GravaManifesto(manifestPath);

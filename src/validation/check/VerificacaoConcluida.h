@@ -17,12 +17,12 @@ struct VerificacaoConcluida {
 
 // Why "Resultado" has no check to report.
 enum class SemVerificacao {
-  NadaVerificado,       // no open command since the start, "Limpa Tela" or "Confere Hash"
+  NadaVerificado,          // no open command since the start, "Limpa Tela" or "Confere Hash"
   NenhumArquivoEscolhido,  // "Abre Arquivo" was cancelled
-  SemNomePadrao,        // the chosen file has no standard name: nothing was checked
-  Interrompida,         // the user stopped the last check
-  EncerradaPorErro,     // an error ended the last check
-  NenhumArquivoPadrao,  // the check ran to its end but found none of the delivery's files
+  SemNomePadrao,           // the chosen file has no standard name: nothing was checked
+  Interrompida,            // the user stopped the last check
+  EncerradaPorErro,        // an error ended the last check
+  NenhumArquivoPadrao,     // the check ran to its end but found none of the delivery's files
 };
 
 // The notice saying why there is no manifest or report (Windows-1252).

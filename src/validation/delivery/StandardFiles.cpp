@@ -55,7 +55,8 @@ std::string StandardFilePath(std::string_view folder, RecordTypeIndex type) {
   return FindStandardFile(folder, type).path;
 }
 
-StandardFileChoice FindManifest(std::string_view folder) { return FindFileIgnoringCase(folder, kManifestName); }
-
+StandardFileChoice FindManifest(std::string_view folder) {
+  return FindFileIgnoringCase(folder, kManifestName);
+}
 
 }  // namespace validador

@@ -54,7 +54,8 @@ void ErrorListing::EndFile() {
   if (spool_) {
     spool_->EndFile(file, kept, keptInFile_);
   } else {
-    for (std::int64_t i = 0; i < kept; ++i) file.rows.push_back(std::move(lineRows_[static_cast<std::size_t>(i)]));
+    for (std::int64_t i = 0; i < kept; ++i)
+      file.rows.push_back(std::move(lineRows_[static_cast<std::size_t>(i)]));
   }
   lineRows_.clear();
   lineRowsSpooled_ = 0;

@@ -16,14 +16,14 @@ namespace validador {
 
 // One file's rows and its summary.
 struct FileListing {
-  std::string arquivo;            // the file's name as found on disk
-  std::vector<ListingRow> rows;   // the rows kept, in order
-  std::int64_t linhas = 0;        // lines in the file
-  std::int64_t linhasComErro = 0; // lines with at least one row
-  std::int64_t erros = 0;         // every row of the file, also past the cap
-  std::int64_t listados = 0;      // the rows kept (in `rows`, or on disk), once the file ends
-  bool ausente = false;           // the file is not in the folder: nothing was read
-  bool foraDoLog = false;         // the check never reached it: only the listing read it
+  std::string arquivo;             // the file's name as found on disk
+  std::vector<ListingRow> rows;    // the rows kept, in order
+  std::int64_t linhas = 0;         // lines in the file
+  std::int64_t linhasComErro = 0;  // lines with at least one row
+  std::int64_t erros = 0;          // every row of the file, also past the cap
+  std::int64_t listados = 0;       // the rows kept (in `rows`, or on disk), once the file ends
+  bool ausente = false;            // the file is not in the folder: nothing was read
+  bool foraDoLog = false;          // the check never reached it: only the listing read it
 };
 
 class ListingSpool;
@@ -62,8 +62,8 @@ class ErrorListing {
  private:
   std::int64_t maxErrors_;
   std::vector<FileListing> files_;
-  std::int64_t keptInFile_ = 0;        // rows of the last file begun kept so far
-  std::vector<ListingRow> lineRows_;   // in memory: its lines' rows until it ends
+  std::int64_t keptInFile_ = 0;       // rows of the last file begun kept so far
+  std::vector<ListingRow> lineRows_;  // in memory: its lines' rows until it ends
   std::int64_t lineRowsSpooled_ = 0;
   std::shared_ptr<ListingSpool> spool_;
 };

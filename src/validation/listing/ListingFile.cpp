@@ -64,12 +64,12 @@ ListingWritten WriteListingFile(const std::string& path, ListingFormat format, c
   if (format == ListingFormat::Workbook) {
     const ListingRows rows = spool != nullptr ? RowsOfSpool(*spool) : RowsInMemory(listing);
     platform::ReplaceFileThroughName(path, [&](const std::string& workName) {
-      written.workbook = WriteWorkbook(workName, platform::FolderOf(path), path, rows, listing.Files(), delivery);
+      written.workbook =
+          WriteWorkbook(workName, platform::FolderOf(path), path, rows, listing.Files(), delivery);
     });
   } else if (spool != nullptr) {
-    platform::ReplaceFileWith(path, [spool](const std::function<void(std::string_view)>& write) {
-      spool->Produce(write);
-    });
+    platform::ReplaceFileWith(
+        path, [spool](const std::function<void(std::string_view)>& write) { spool->Produce(write); });
   } else {
     platform::ReplaceFileContents(path, ListingAs(format, listing));
   }

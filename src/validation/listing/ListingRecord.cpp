@@ -21,7 +21,9 @@ void AppendText(std::string& out, std::string_view text) {
   out += text;
 }
 
-[[noreturn]] void Broken() { throw Exception("Registro da lista de erros incompleto no arquivo de trabalho"); }
+[[noreturn]] void Broken() {
+  throw Exception("Registro da lista de erros incompleto no arquivo de trabalho");
+}
 
 // Reads a record's fields in the order they were written.
 class Fields {
@@ -31,7 +33,8 @@ class Fields {
   std::uint64_t Number(std::size_t bytes) {
     if (bytes_.size() < bytes) Broken();
     std::uint64_t value = 0;
-    for (std::size_t i = 0; i < bytes; ++i) value |= std::uint64_t{static_cast<unsigned char>(bytes_[i])} << (8 * i);
+    for (std::size_t i = 0; i < bytes; ++i)
+      value |= std::uint64_t{static_cast<unsigned char>(bytes_[i])} << (8 * i);
     bytes_.remove_prefix(bytes);
     return value;
   }

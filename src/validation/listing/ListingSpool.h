@@ -45,10 +45,10 @@ class ListingSpool {
  private:
   ListingFormat format_;
   std::int64_t maxRows_;
-  platform::ScratchFile listing_;   // the files done
-  platform::ScratchFile lines_;     // the current file's line rows
+  platform::ScratchFile listing_;                          // the files done
+  platform::ScratchFile lines_;                            // the current file's line rows
   std::array<std::uint64_t, kRowEndsKept> lastRowEnds_{};  // where the last line rows end
-  std::int64_t lineRows_ = 0;       // line rows of the current file so far
+  std::int64_t lineRows_ = 0;                              // line rows of the current file so far
   std::string row_;
 };
 

@@ -59,11 +59,17 @@ void AppendJsonRow(std::string& out, std::string_view arquivo, const ListingRow&
   AppendJsonMember(out, "coluna");
   out += isField ? std::to_string(row.coluna) : "null";
   AppendJsonMember(out, "campo");
-  if (isField) AppendJsonString(out, Cp1252ToUtf8(row.campo)); else out += "null";
+  if (isField)
+    AppendJsonString(out, Cp1252ToUtf8(row.campo));
+  else
+    out += "null";
   AppendJsonMember(out, "mensagem");
   AppendJsonString(out, Cp1252ToUtf8(row.mensagem));
   AppendJsonMember(out, "valor");
-  if (isField) AppendJsonString(out, ListingValueText(row)); else out += "null";
+  if (isField)
+    AppendJsonString(out, ListingValueText(row));
+  else
+    out += "null";
   AppendJsonMember(out, "esperado");
   out += NumberOrNull(row.esperado);
   AppendJsonMember(out, "encontrado");
@@ -75,8 +81,9 @@ void AppendJsonSummary(std::string& out, const FileListing& file, std::int64_t l
   out += '{';
   AppendJsonMember(out, "arquivo");
   AppendJsonString(out, ValidUtf8(file.arquivo));
-  out += ",\"linha\":null,\"regra\":\"resumo\",\"coluna\":null,\"campo\":null,"
-         "\"mensagem\":null,\"valor\":null,\"esperado\":null,\"encontrado\":null";
+  out +=
+      ",\"linha\":null,\"regra\":\"resumo\",\"coluna\":null,\"campo\":null,"
+      "\"mensagem\":null,\"valor\":null,\"esperado\":null,\"encontrado\":null";
   AppendJsonMember(out, "linhas");
   out += std::to_string(file.linhas);
   AppendJsonMember(out, "linhas_com_erro");
@@ -194,7 +201,8 @@ std::optional<ListingFormat> ListingFormatOf(std::string_view fileName) {
 
 std::string ListingHeader(ListingFormat format) {
   if (format != ListingFormat::Csv) return {};
-  return "\xEF\xBB\xBF" "arquivo;linha;regra;coluna;campo;mensagem;valor;esperado;encontrado\r\n";
+  return "\xEF\xBB\xBF"
+         "arquivo;linha;regra;coluna;campo;mensagem;valor;esperado;encontrado\r\n";
 }
 
 void AppendListingRow(ListingFormat format, std::string& out, std::string_view arquivo,

@@ -33,12 +33,17 @@ struct Column {
 
 // The CSV's columns, wide enough for the standard names, the longest field names and most
 // messages; a longer text still shows whole in the cell.
-constexpr std::array<Column, 9> kErrosColumns{{{"arquivo", 40}, {"linha", 9}, {"regra", 12},
-                                                {"coluna", 8}, {"campo", 26}, {"mensagem", 70},
-                                                {"valor", 30}, {"esperado", 10}, {"encontrado", 12}}};
-constexpr std::array<Column, 5> kResumoColumns{{{"arquivo", 40}, {"linhas", 12},
-                                                 {"linhas_com_erro", 16}, {"erros", 12},
-                                                 {"listados", 12}}};
+constexpr std::array<Column, 9> kErrosColumns{{{"arquivo", 40},
+                                               {"linha", 9},
+                                               {"regra", 12},
+                                               {"coluna", 8},
+                                               {"campo", 26},
+                                               {"mensagem", 70},
+                                               {"valor", 30},
+                                               {"esperado", 10},
+                                               {"encontrado", 12}}};
+constexpr std::array<Column, 5> kResumoColumns{
+    {{"arquivo", 40}, {"linhas", 12}, {"linhas_com_erro", 16}, {"erros", 12}, {"listados", 12}}};
 
 // The library's faults that the system's error explains (errno is set), and those that
 // get a cause of their own.
@@ -52,22 +57,17 @@ bool SystemFault(lxw_error error) {
     case LXW_ERROR_ZIP_BAD_ZIP_FILE:
     case LXW_ERROR_ZIP_INTERNAL_ERROR:
     case LXW_ERROR_ZIP_FILE_ADD:
-    case LXW_ERROR_ZIP_CLOSE:
-      return true;
-    default:
-      return false;
+    case LXW_ERROR_ZIP_CLOSE: return true;
+    default: return false;
   }
 }
 
 // Windows-1252, as the program's messages are.
 std::string CauseOf(lxw_error error) {
   switch (error) {
-    case LXW_ERROR_MEMORY_MALLOC_FAILED:
-      return "mem\xF3ria insuficiente";
-    case LXW_ERROR_MAX_STRING_LENGTH_EXCEEDED:
-      return "texto mais longo que o m\xE1ximo de uma c\xE9lula";
-    default:
-      return "falha " + std::to_string(static_cast<int>(error)) + " da biblioteca de planilhas";
+    case LXW_ERROR_MEMORY_MALLOC_FAILED: return "mem\xF3ria insuficiente";
+    case LXW_ERROR_MAX_STRING_LENGTH_EXCEEDED: return "texto mais longo que o m\xE1ximo de uma c\xE9lula";
+    default: return "falha " + std::to_string(static_cast<int>(error)) + " da biblioteca de planilhas";
   }
 }
 
@@ -125,7 +125,8 @@ class Workbook {
     Check(worksheet_write_string(sheet, static_cast<lxw_row_t>(row), col, cell.text.c_str(), text_));
   }
   void Number(lxw_worksheet* sheet, std::int64_t row, lxw_col_t col, std::int64_t value) {
-    Check(worksheet_write_number(sheet, static_cast<lxw_row_t>(row), col, static_cast<double>(value), nullptr));
+    Check(
+        worksheet_write_number(sheet, static_cast<lxw_row_t>(row), col, static_cast<double>(value), nullptr));
   }
   // The sheet's rows go to its file as the next row begins: a write that failed there (a
   // full disk) ends the work at once, with its cause.

@@ -97,7 +97,8 @@ class FolderReading {
     const std::lock_guard<std::mutex> lock(mutex_);
     std::vector<Component> components;
     for (const std::string& algorithm : alive_) {
-      components.push_back({algorithm, std::unique_ptr<TDCP_hash>(CreateKnownHashComponent(algorithm, nullptr))});
+      components.push_back(
+          {algorithm, std::unique_ptr<TDCP_hash>(CreateKnownHashComponent(algorithm, nullptr))});
       components.back().hash->Init();
     }
     return components;
@@ -127,7 +128,8 @@ class FolderReading {
       if (request_.stopAsked && request_.stopAsked()) throw CheckInterrupted();
       if (Aborted()) return;
       DropSettled(components, seenGeneration);
-      for (Component& component : components) component.hash->Update(block.get(), static_cast<std::uint32_t>(got));
+      for (Component& component : components)
+        component.hash->Update(block.get(), static_cast<std::uint32_t>(got));
       bytesRead += got;
       done_ += got;
     }

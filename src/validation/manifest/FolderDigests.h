@@ -23,7 +23,8 @@ struct FolderDigestRequest {
   std::function<bool()> stopAsked;
   // Called on the calling thread now and then: bytes read, bytes of all the files, and the
   // files begun so far (their indices in `paths`, in the order they were begun).
-  std::function<void(std::uint64_t done, std::uint64_t total, const std::vector<std::size_t>& begun)> progress;
+  std::function<void(std::uint64_t done, std::uint64_t total, const std::vector<std::size_t>& begun)>
+      progress;
 };
 
 // By file (in the order of `paths`): its digest under each algorithm still in question

@@ -112,8 +112,9 @@ std::vector<Conferido> PairManifest(const std::vector<std::string>& lines, const
 std::size_t MatchingPairs(const std::vector<std::string>& lines, const DigestsByPlace& files) {
   std::size_t pairs = 0;
   for (const std::string& line : lines) {
-    pairs += static_cast<std::size_t>(std::count_if(
-        files.begin(), files.end(), [&](const std::optional<std::string>& file) { return Same(file, line); }));
+    pairs += static_cast<std::size_t>(
+        std::count_if(files.begin(), files.end(),
+                      [&](const std::optional<std::string>& file) { return Same(file, line); }));
   }
   return pairs;
 }

@@ -23,7 +23,6 @@ bool IsDigestLength(std::size_t length) {
                      [length](const AlgorithmRow& row) { return 2 * row.digestBytes == length; });
 }
 
-
 bool IsBlank(std::string_view text) { return text.find_first_not_of(" \t") == std::string_view::npos; }
 
 // The longest digest text; a line is kept in memory only up to a little more.
@@ -76,14 +75,15 @@ class ManifestLines {
       throw Exception(LineError(path_, number_, "não é um hash: \"") + line_ + "\"");
     }
     if (!digests_.empty() && line_.size() != digests_.front().size()) {
-      throw Exception(LineError(path_, number_, "hash de " + std::to_string(line_.size()) +
-                                                    " caracteres, a linha 1 tem " +
-                                                    std::to_string(digests_.front().size())));
+      throw Exception(LineError(path_, number_,
+                                "hash de " + std::to_string(line_.size()) + " caracteres, a linha 1 tem " +
+                                    std::to_string(digests_.front().size())));
     }
     if (digests_.size() == static_cast<std::size_t>(kRecordTypeCount)) {
-      throw Exception(LineError(path_, number_, "mais linhas que os " + std::to_string(kRecordTypeCount) +
-                                                    " arquivos da entrega; o arquivo não foi gravado pelo "
-                                                    "Validador"));
+      throw Exception(LineError(path_, number_,
+                                "mais linhas que os " + std::to_string(kRecordTypeCount) +
+                                    " arquivos da entrega; o arquivo não foi gravado pelo "
+                                    "Validador"));
     }
   }
 
@@ -95,7 +95,6 @@ class ManifestLines {
 };
 
 }  // namespace
-
 
 std::vector<std::string> LeManifesto(const std::string& path) {
   platform::InputFile file(path);

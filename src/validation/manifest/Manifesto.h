@@ -25,5 +25,4 @@ std::vector<std::string> LeManifesto(const std::string& path);
 // copied from the printed report); empty when what is left is not hexadecimal.
 std::string DigestoNormalizado(std::string_view typed);
 
-
 }  // namespace validador

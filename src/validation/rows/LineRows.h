@@ -15,8 +15,8 @@ struct LineRows {
   std::vector<ListingRow> rows;  // a line's bank, letter and field-count rows carry no text yet
   std::int64_t rowCount = 0;
   std::int64_t linesWithError = 0;
-  std::int64_t cap = -1;         // rows kept at most; -1: all
-  std::int64_t kept = 0;         // rows kept so far
+  std::int64_t cap = -1;  // rows kept at most; -1: all
+  std::int64_t kept = 0;  // rows kept so far
   // When set, kept rows are handed on here, as they come, instead of held in `rows`.
   std::function<void(ListingRow&&)> sink;
 

@@ -15,14 +15,11 @@ std::string_view NomeDaRegra(Regra regra) {
 std::string MensagemDaLinha(Regra regra, std::string_view tabela, std::int64_t linha) {
   const std::string number = std::to_string(linha);
   switch (regra) {
-    case Regra::Banco:
-      return texts::WrongBank() + number + "     " + std::string(tabela);
-    case Regra::Letra:
-      return texts::WrongLetter() + number + "\t" + std::string(tabela);
+    case Regra::Banco: return texts::WrongBank() + number + "     " + std::string(tabela);
+    case Regra::Letra: return texts::WrongLetter() + number + "\t" + std::string(tabela);
     case Regra::Campos:
       return texts::FieldCountDiffers() + std::string(tabela) + texts::LinePrefix() + number;
-    default:
-      return {};
+    default: return {};
   }
 }
 

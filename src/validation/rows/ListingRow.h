@@ -26,10 +26,10 @@ std::string_view NomeDaRegra(Regra regra);
 struct ListingRow {
   std::int64_t linha = 0;  // from 1; 0 for a row about the whole file
   Regra regra = Regra::Arquivo;
-  int coluna = 0;          // Campo: the field's position, from 1
-  std::string campo;       // Campo: the field's name without its leading blank
-  std::string mensagem;    // Windows-1252
-  std::string valor;       // Campo: the value, Windows-1252, cut to kValueCharacters
+  int coluna = 0;        // Campo: the field's position, from 1
+  std::string campo;     // Campo: the field's name without its leading blank
+  std::string mensagem;  // Windows-1252
+  std::string valor;     // Campo: the value, Windows-1252, cut to kValueCharacters
   bool valorCortado = false;
   // The numbers a count row and a field-count row are about: the count the identification
   // file declared and the lines found; the fields of the layout and the fields found.

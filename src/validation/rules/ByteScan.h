@@ -33,8 +33,8 @@ inline std::uint64_t MaskOfBlock(const char* block, char value) {
 }
 
 inline std::uint64_t MaskOfFullChunk(const char* chunk, char value) {
-  return MaskOfBlock(chunk, value) | MaskOfBlock(chunk + 16, value) << 16 | MaskOfBlock(chunk + 32, value) << 32 |
-         MaskOfBlock(chunk + 48, value) << 48;
+  return MaskOfBlock(chunk, value) | MaskOfBlock(chunk + 16, value) << 16 |
+         MaskOfBlock(chunk + 32, value) << 32 | MaskOfBlock(chunk + 48, value) << 48;
 }
 
 // The mask of a text of 16 to 63 bytes: four blocks, the later ones moved back to
@@ -53,7 +53,8 @@ inline std::uint64_t MaskOfShortText(const char* text, std::size_t size, char va
 // than 64; bit 0 stands for byte `at`. In a text of 64 bytes or more the chunk
 // is taken from its last 64 bytes, dropping those already scanned.
 inline std::uint64_t MaskOfLastChunk(const char* text, std::size_t at, std::size_t size, char value) {
-  if (size >= kScanChunk) return MaskOfFullChunk(text + size - kScanChunk, value) >> (kScanChunk - (size - at));
+  if (size >= kScanChunk)
+    return MaskOfFullChunk(text + size - kScanChunk, value) >> (kScanChunk - (size - at));
   if (size >= kScanBlock) return MaskOfShortText(text, size, value);  // then `at` is 0
   char padded[kScanBlock] = {};
   std::memcpy(padded, text, size);

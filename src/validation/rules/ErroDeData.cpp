@@ -48,7 +48,8 @@ DateParts PartsOfDigits(std::string_view value) {
 // (the day takes what the month and year leave); false when a part is not an integer.
 bool ConvertParts(std::string_view value, DateParts& parts) {
   const std::size_t dayLength = value.size() - 6;
-  return TryStrToInt(value.substr(0, dayLength), parts.day) && TryStrToInt(value.substr(dayLength, 2), parts.month) &&
+  return TryStrToInt(value.substr(0, dayLength), parts.day) &&
+         TryStrToInt(value.substr(dayLength, 2), parts.month) &&
          TryStrToInt(value.substr(dayLength + 2), parts.year);
 }
 

@@ -12,12 +12,9 @@ namespace {
 TLayoutCampos::TypeRule TypeRuleOf(const FieldRow& row) {
   using TypeRule = TLayoutCampos::TypeRule;
   switch (row.type) {
-    case FieldType::Text:
-      return row.rule == FieldRule::SoDigitos ? TypeRule::kDigitsOnly : TypeRule::kText;
-    case FieldType::Numeric:
-      return TypeRule::kNumeric;
-    case FieldType::Date:
-      return TypeRule::kDate;
+    case FieldType::Text: return row.rule == FieldRule::SoDigitos ? TypeRule::kDigitsOnly : TypeRule::kText;
+    case FieldType::Numeric: return TypeRule::kNumeric;
+    case FieldType::Date: return TypeRule::kDate;
   }
   return TypeRule::kNone;
 }

@@ -60,7 +60,8 @@ bool DiffersFromTrimmed(std::string_view value) {
 // The rules tied to a field's name: nature of entry, account type, holder type.
 // False when the holder type ends the check of the record.
 bool ValidaRegrasDoNome(std::string_view value, const FieldPlan& field, std::string& MensagemErro) {
-  if (field.naturezaLancamento && !NaturezaValida(value)) SetMessage(MensagemErro, Mensagens().naturezaLancamento);
+  if (field.naturezaLancamento && !NaturezaValida(value))
+    SetMessage(MensagemErro, Mensagens().naturezaLancamento);
   if (field.tipoConta && !TipoContaValido(value)) SetMessage(MensagemErro, Mensagens().tipoConta);
   if (field.tipoTitular && !TipoTitularValido(value)) {
     SetMessage(MensagemErro, Mensagens().tipoTitular);
@@ -115,12 +116,9 @@ Falha FalhaDoTipo(std::string_view value, const FieldPlan& field) {
     case TypeRule::kDigitsOnly:
       if (!IsAllDigits(value)) return FalhaComNome(Mensagens().caracteresCampo);
       return {};
-    case TypeRule::kNumeric:
-      return FalhaNumerica(value, field);
-    case TypeRule::kDate:
-      return FalhaDeData(value);
-    case TypeRule::kNone:
-      return FalhaSomenteEspacos(value);
+    case TypeRule::kNumeric: return FalhaNumerica(value, field);
+    case TypeRule::kDate: return FalhaDeData(value);
+    case TypeRule::kNone: return FalhaSomenteEspacos(value);
   }
   __builtin_unreachable();  // the plan holds one of the rules above
 }

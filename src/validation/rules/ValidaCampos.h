@@ -29,15 +29,15 @@ struct TLayoutCampos {
   // Precomputed from the above once per file, for speed; it never changes what
   // the rules decide (the rules' module may reshape it freely).
   struct FieldPlan {
-    std::uint32_t limit = 0;          // TamanhosCampos[i] as an integer
-    char code = 'S';                  // first character of TiposCampos[i]
-    bool naturezaLancamento = false;  // nature of entry: "C" or "D"
-    bool tipoConta = false;           // account type: 1 to 4
-    bool tipoTitular = false;         // holder type: its first character
-    bool digitsOnly = false;          // digits-only text field
-    bool money = false;               // money field needing a comma
-    bool emptyNumericAllowed = false; // positions 22..27 of B
-    bool nameRule = false;            // one of the three rules above applies
+    std::uint32_t limit = 0;           // TamanhosCampos[i] as an integer
+    char code = 'S';                   // first character of TiposCampos[i]
+    bool naturezaLancamento = false;   // nature of entry: "C" or "D"
+    bool tipoConta = false;            // account type: 1 to 4
+    bool tipoTitular = false;          // holder type: its first character
+    bool digitsOnly = false;           // digits-only text field
+    bool money = false;                // money field needing a comma
+    bool emptyNumericAllowed = false;  // positions 22..27 of B
+    bool nameRule = false;             // one of the three rules above applies
     TypeRule typeRule = TypeRule::kText;
   };
   std::vector<FieldPlan> plan;

@@ -39,7 +39,7 @@ class BlockJoiner {
   LineRows rows_;
   LineCondenser pending_;
   std::int64_t pendingTabs_ = 0;  // the tabs of its pieces as the file holds them
-  bool pendingLine_ = false;  // a line is begun and not yet judged
+  bool pendingLine_ = false;      // a line is begun and not yet judged
   TRetorno fields_;
 };
 

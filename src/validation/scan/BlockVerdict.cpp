@@ -34,8 +34,8 @@ void DropLineEnd(std::string_view& bytes, std::size_t lineEnd) {
 
 }  // namespace
 
-BlockVerdict JudgeBlock(std::string_view bytes, bool startsLine, bool skipLineFeed,
-                        const LineJudge& judge, ListingWanted listing) {
+BlockVerdict JudgeBlock(std::string_view bytes, bool startsLine, bool skipLineFeed, const LineJudge& judge,
+                        ListingWanted listing) {
   BlockVerdict verdict;
   verdict.rows.cap = listing.cap;
   verdict.startsLine = startsLine;

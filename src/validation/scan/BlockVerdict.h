@@ -39,7 +39,7 @@ struct ListingWanted {
 
 // Judges the bytes of one block. `startsLine` as above; `skipLineFeed` when the block
 // before ended at a CR, whose line feed may open this one.
-BlockVerdict JudgeBlock(std::string_view bytes, bool startsLine, bool skipLineFeed,
-                        const LineJudge& judge, ListingWanted listing = {});
+BlockVerdict JudgeBlock(std::string_view bytes, bool startsLine, bool skipLineFeed, const LineJudge& judge,
+                        ListingWanted listing = {});
 
 }  // namespace validador

@@ -62,9 +62,9 @@ unsigned JudgingThreads(const ScanTuning& chosen, bool digesting) {
 struct Slot {
   std::unique_ptr<char[]> data;
   std::uint64_t sequence = 0;
-  std::size_t size = 0;        // bytes read into it
-  std::size_t checkSize = 0;   // bytes the checks look at: those before a byte 26
-  bool judging = false;        // the checks look at this block at all
+  std::size_t size = 0;       // bytes read into it
+  std::size_t checkSize = 0;  // bytes the checks look at: those before a byte 26
+  bool judging = false;       // the checks look at this block at all
   bool startsLine = false;
   bool skipLineFeed = false;
   bool filled = false;
@@ -109,8 +109,7 @@ class Pipeline {
     joiner_.Finish();
     outcome_.facts = joiner_.TakeFacts();
     outcome_.rows = joiner_.TakeRows();
-    if (ChangedWhileRead(before, file_.Stamp(), platform::StampOf(file_.Path()),
-                         outcome_.bytesRead)) {
+    if (ChangedWhileRead(before, file_.Stamp(), platform::StampOf(file_.Path()), outcome_.bytesRead)) {
       throw EFileChanged(file_.Path());
     }
     if (hash_ != nullptr) outcome_.digest = FinalText(*hash_);
@@ -178,15 +177,13 @@ class Pipeline {
       Slot* slot;
       {
         std::unique_lock<std::mutex> lock(mutex_);
-        changed_.wait(lock, [&] {
-          return aborted_ || Filled(nextToJudge_) || InputDone(nextToJudge_);
-        });
+        changed_.wait(lock, [&] { return aborted_ || Filled(nextToJudge_) || InputDone(nextToJudge_); });
         if (aborted_ || !Filled(nextToJudge_)) return;
         slot = &SlotOf(nextToJudge_++);
       }
       if (slot->judging) {
-        slot->verdict = JudgeBlock(std::string_view(slot->data.get(), slot->checkSize),
-                                   slot->startsLine, slot->skipLineFeed, judge_, request_.listing);
+        slot->verdict = JudgeBlock(std::string_view(slot->data.get(), slot->checkSize), slot->startsLine,
+                                   slot->skipLineFeed, judge_, request_.listing);
       }
       MarkDone(*slot, &Slot::judged);
     }
@@ -256,8 +253,7 @@ class Pipeline {
     slot.size = size;
     slot.digested = hash_ == nullptr;
     slot.judged = false;
-    const BlockBoundaries::Span span =
-        boundaries_.Next(std::string_view(slot.data.get(), size));
+    const BlockBoundaries::Span span = boundaries_.Next(std::string_view(slot.data.get(), size));
     slot.judging = span.judging;
     slot.checkSize = span.checkSize;
     slot.startsLine = span.startsLine;
@@ -324,8 +320,7 @@ class Pipeline {
 
 }  // namespace
 
-ScanOutcome ScanFile(const std::string& path, const ScanRequest& request,
-                     ScanObserver& observer) {
+ScanOutcome ScanFile(const std::string& path, const ScanRequest& request, ScanObserver& observer) {
   Pipeline pipeline(path, request, observer);
   return pipeline.Run();
 }

@@ -27,12 +27,12 @@ class TComponent;
 
 struct ScanRequest {
   RecordTypeIndex type = rtA;
-  std::string bank;           // the typed bank number (not looked at for the I file)
-  std::string algorithm;      // the digest's algorithm name; empty: no digest
+  std::string bank;                 // the typed bank number (not looked at for the I file)
+  std::string algorithm;            // the digest's algorithm name; empty: no digest
   TComponent* hashOwner = nullptr;  // owner of the digest's component
   JudgeMode mode = JudgeMode::PreScanAndRun;
-  bool keepFirstLine = false; // keep the first line's fields (the identification header)
-  ListingWanted listing;      // also the error listing's rows of every line
+  bool keepFirstLine = false;  // keep the first line's fields (the identification header)
+  ListingWanted listing;       // also the error listing's rows of every line
   // With the listing: takes its rows, in file order, as they are found, so that they are
   // not held in ScanOutcome::rows.
   std::function<void(ListingRow&&)> rowSink;
@@ -40,9 +40,9 @@ struct ScanRequest {
 
 struct ScanOutcome {
   LineFacts facts;
-  LineRows rows;               // with the listing: line numbers of the file, no line texts yet
-  bool looksUtf8 = false;      // with the listing: the file seems written in UTF-8
-  std::string digest;          // uppercase hexadecimal; empty without an algorithm
+  LineRows rows;           // with the listing: line numbers of the file, no line texts yet
+  bool looksUtf8 = false;  // with the listing: the file seems written in UTF-8
+  std::string digest;      // uppercase hexadecimal; empty without an algorithm
   FirstLine firstLine;
   std::uint64_t bytesRead = 0;
   // Bytes after the file's first byte 26 (end of text): digested, never judged. nullopt
@@ -63,8 +63,7 @@ class ScanObserver {
 // Reads the file once and answers every question of `request`. Throws EInOutError when
 // the file cannot be opened or read, EFileChanged, CheckInterrupted, or the digest's error
 // for an unknown algorithm name.
-ScanOutcome ScanFile(const std::string& path, const ScanRequest& request,
-                     ScanObserver& observer);
+ScanOutcome ScanFile(const std::string& path, const ScanRequest& request, ScanObserver& observer);
 
 // Tuning, for tests and measurements: bytes per block, blocks in memory, and threads
 // judging blocks (0: one per processor).

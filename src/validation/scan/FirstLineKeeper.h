@@ -40,9 +40,9 @@ class FirstLineKeeper {
   bool done_;
   bool present_ = false;
   LineCondenser condenser_;
-  std::vector<bool> cut_;        // marks of the fields kept
-  std::size_t field_ = 0;        // the field being read, from 0
-  std::size_t fieldBytes_ = 0;   // its bytes so far
+  std::vector<bool> cut_;       // marks of the fields kept
+  std::size_t field_ = 0;       // the field being read, from 0
+  std::size_t fieldBytes_ = 0;  // its bytes so far
 };
 
 }  // namespace validador

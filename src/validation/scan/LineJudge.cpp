@@ -59,11 +59,13 @@ void LineJudge::JudgeAndList(std::string_view line, LineFacts& facts, TRetorno& 
 
   const bool preScanStopped = facts.firstWrongBank != 0;
   if (!preScanStopped) {
-    if (!bankRight) facts.firstWrongBank = number;
-    else if (!letterRight) facts.lastWrongLetter = number;
+    if (!bankRight)
+      facts.firstWrongBank = number;
+    else if (!letterRight)
+      facts.lastWrongLetter = number;
   }
-  const bool runLooks = run_ && !preScanStopped && facts.firstWrongBank == 0 &&
-                        facts.firstFault == 0 && facts.lastWrongLetter == 0;
+  const bool runLooks = run_ && !preScanStopped && facts.firstWrongBank == 0 && facts.firstFault == 0 &&
+                        facts.lastWrongLetter == 0;
   if (runLooks && !recordRight) {
     facts.firstFault = number;
     facts.fault = countRight ? RunFault::Record : RunFault::FieldCount;

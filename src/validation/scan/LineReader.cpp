@@ -11,8 +11,7 @@ constexpr char kEndOfFile = '\x1A';
 
 }  // namespace
 
-LineReader::LineReader(const std::string& path)
-    : file_(std::in_place, path), block_(kBlockSize) {}
+LineReader::LineReader(const std::string& path) : file_(std::in_place, path), block_(kBlockSize) {}
 
 LineReader::~LineReader() = default;
 

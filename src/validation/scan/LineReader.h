@@ -45,11 +45,11 @@ class LineReader {
 
   std::optional<platform::InputFile> file_;
   std::vector<char> block_;
-  std::size_t begin_ = 0;   // first unread byte in block_
-  std::size_t end_ = 0;     // one past the last valid byte in block_
-  bool eof_ = false;        // physical end or byte 26 reached
-  bool skipLf_ = false;     // the last line ended at a CR at the end of a block
-  std::string spill_;       // a line that straddles two blocks
+  std::size_t begin_ = 0;        // first unread byte in block_
+  std::size_t end_ = 0;          // one past the last valid byte in block_
+  bool eof_ = false;             // physical end or byte 26 reached
+  bool skipLf_ = false;          // the last line ended at a CR at the end of a block
+  std::string spill_;            // a line that straddles two blocks
   bool spillHandedOut_ = false;  // spill_ was the last line handed out
 };
 

@@ -21,8 +21,8 @@ class Utf8Sniffer {
   unsigned char first_[3] = {};
   bool sawHigh_ = false;
   bool malformed_ = false;
-  int needed_ = 0;               // continuation bytes still to come
-  unsigned char low_ = 0x80;     // range of the next continuation byte
+  int needed_ = 0;            // continuation bytes still to come
+  unsigned char low_ = 0x80;  // range of the next continuation byte
   unsigned char high_ = 0xBF;
 };
 
