@@ -25,6 +25,7 @@ class Random {
     return state_ * 0x2545F4914F6CDD1DULL;
   }
   int Below(int n) { return static_cast<int>(Next() % static_cast<std::uint64_t>(n)); }
+  std::size_t Index(std::size_t size) { return static_cast<std::size_t>(Next() % size); }
 
  private:
   std::uint64_t state_;
@@ -78,21 +79,21 @@ std::string Amount(Random& random) {
 
 std::string StatementLine(Random& random, const std::string& bank, std::uint64_t n) {
   return "E\t" + bank + "\t" + Digits(random.Below(9999), 4) + "\t" + Digits(n % 100000000, 10) + "\t1\t" +
-         Digits(n, 10) + "\t" + kHistories[random.Below(kHistories.size())] + "\t" + Date(random) + "\t" +
+         Digits(n, 10) + "\t" + kHistories[random.Index(kHistories.size())] + "\t" + Date(random) + "\t" +
          Digits(n, 12) + "\t" + Amount(random) + "\t" + Nature(random) + "\r\n";
 }
 
 std::string OriginLine(Random& random, const std::string& bank, std::uint64_t n) {
   return "O\t" + bank + "\t" + Digits(random.Below(9999), 4) + "\t" + Digits(n % 100000000, 10) + "\t1\t" +
          Digits(n, 10) + "\t" + Digits(random.Next() % 100000000000ULL, 11) + "\t" +
-         kNames[random.Below(kNames.size())] + "\t\t\t\t\t" + Digits(random.Below(999), 3) + "\t" +
+         kNames[random.Index(kNames.size())] + "\t\t\t\t\t" + Digits(random.Below(999), 3) + "\t" +
          Digits(random.Below(9999), 4) + "\t" + Digits(random.Next() % 10000000, 9) + "\t" + Digits(n, 8) +
          "\t" + Amount(random) + "\t" + Nature(random) + "\tTED\r\n";
 }
 
 std::string HolderLine(char letter, Random& random, const std::string& bank, std::uint64_t n) {
   return std::string(1, letter) + "\t" + bank + "\t0001\t" + Digits(n, 10) + "\t" + Digits(n, 6) +
-         "\t1\t1\t" + kNames[random.Below(kNames.size())] + "\tF\t" + Digits(n, 11) + "\tRG\tMG" +
+         "\t1\t1\t" + kNames[random.Index(kNames.size())] + "\tF\t" + Digits(n, 11) + "\tRG\tMG" +
          Digits(n, 7) + "\t" + Date(random) +
          "\tMG\tSSP\tRua S\xE3o Jo\xE3o, 45\tBelo Horizonte\tMG\t30110000\t3132221100\t\t\t" +
          Amount(random) + "\t" + Date(random) + "\t" + Amount(random) + "\t" + Date(random) + "\t" +

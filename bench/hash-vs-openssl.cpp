@@ -62,8 +62,10 @@ Timing Run(std::vector<std::string> command, const std::string& outPath) {
   wait4(pid, &status, 0, &usage);
   Timing timing;
   timing.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  timing.cpuSeconds = usage.ru_utime.tv_sec + usage.ru_utime.tv_usec * 1e-6 + usage.ru_stime.tv_sec +
-                      usage.ru_stime.tv_usec * 1e-6;
+  const auto seconds = [](const timeval& time) {
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) * 1e-6;
+  };
+  timing.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
   posix_spawn_file_actions_destroy(&actions);
   std::ifstream in(outPath);
   std::stringstream text;
@@ -155,7 +157,7 @@ int main(int argc, char** argv) {
   std::printf("%-10s %-16s %12s %12s %10s %10s\n", "algorithm", "reference", "ours MB/s", "ref MB/s", "ratio",
               "ratio wall");
   Run({cli, "hash", "--hash", "md5", file}, outPath);  // brings the file into the cache
-  const double megabytes = mebibytes * 1.048576;
+  const double megabytes = static_cast<double>(mebibytes) * 1.048576;
   for (const auto& comparison : comparisons) {
     const bool hasReference = !comparison.reference.empty() && OnPath(comparison.reference[0]);
     std::vector<double> oursCpu, oursWall, refCpu, refWall;

@@ -17,7 +17,8 @@ class ShaPaths : public ::testing::Test {
   template <class Hash>
   void ExpectBothPathsAgree() {
     for (std::size_t length = 0; length < 700; length += 7) {
-      const std::string message = hashtest::PseudoRandomBytes(length * 13, length);
+      const std::string message =
+          hashtest::PseudoRandomBytes(length * 13, static_cast<std::uint32_t>(length));
       ForcePortableSha(true);
       const std::string portable = hashtest::DigestOf<Hash>(message);
       ForcePortableSha(false);
