@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <ios>
 #include <string>
 #include <vector>
 
@@ -38,27 +39,13 @@ std::string Digits(std::uint64_t n, int width) {
 }
 
 // Windows-1252 texts with accented letters.
-const std::vector<std::string> kHistories = {"Dep\xF3sito em dinheiro",
-                                             "Saque em caixa eletr\xF4nico",
-                                             "Transfer\xEAncia recebida",
-                                             "Pagamento de boleto",
-                                             "Tarifa de manuten\xE7\xE3o",
-                                             "Cr\xE9"
-                                             "dito de sal\xE1rio",
-                                             "Aplica\xE7\xE3o em poupan\xE7"
-                                             "a",
-                                             "D\xE9"
-                                             "bito autom\xE1tico"};
-const std::vector<std::string> kNames = {
-    "Jos\xE9 Ant\xF4nio Gon\xE7"
-    "alves",
-    "Mariana Ribeiro Ara\xFAjo",
-    "Cl\xE1udio Pe\xE7"
-    "anha",
-    "Concei\xE7\xE3o Aparecida",
-    "Rog\xE9rio Magalh\xE3"
-    "es",
-    "M\xE1rcia de F\xE1tima Souza"};
+const std::vector<std::string> kHistories = {"Dep\xF3sito em dinheiro",        "Saque em caixa eletr\xF4nico",
+                                             "Transfer\xEAncia recebida",      "Pagamento de boleto",
+                                             "Tarifa de manuten\xE7\xE3o",     "Cr\351dito de sal\xE1rio",
+                                             "Aplica\xE7\xE3o em poupan\347a", "D\351bito autom\xE1tico"};
+const std::vector<std::string> kNames = {"Jos\xE9 Ant\xF4nio Gon\347alves", "Mariana Ribeiro Ara\xFAjo",
+                                         "Cl\xE1udio Pe\347anha",           "Concei\xE7\xE3o Aparecida",
+                                         "Rog\xE9rio Magalh\343es",         "M\xE1rcia de F\xE1tima Souza"};
 
 int faultsPerHundred = 0;
 
@@ -101,9 +88,7 @@ std::string HolderLine(char letter, Random& random, const std::string& bank, std
 }
 
 std::string BranchLine(Random& random, const std::string& bank, std::uint64_t n) {
-  return "A\t" + bank + "\t" + Digits(n, 4) + "\tAg\xEAncia " + std::to_string(n) +
-         "\tPra\xE7"
-         "a da S\xE9, " +
+  return "A\t" + bank + "\t" + Digits(n, 4) + "\tAg\xEAncia " + std::to_string(n) + "\tPra\347a da S\xE9, " +
          std::to_string(n) + "\tS\xE3o Paulo\tSP\t01001000\t1133334444\t\t\t" + Date(random) + "\t\r\n";
 }
 
@@ -173,9 +158,7 @@ int main(int argc, char** argv) {
   counts[7] = WriteFile(folder / "Y_OBSERVACOES.txt", small / 10 + 1,
                         [&](std::uint64_t n) { return RemarkLine(bank, n); });
 
-  std::string header = "I\t" + caso + "\t" + bank +
-                       "\tBanco Fict\xED"
-                       "cio S.A.\t01022024\t" +
+  std::string header = "I\t" + caso + "\t" + bank + "\tBanco Fict\355cio S.A.\t01022024\t" +
                        "Analista de Teste\t6133221100\tanalista@exemplo.com.br";
   for (const auto count : counts) header += "\t" + std::to_string(count);
   std::ofstream(folder / "I_IDENTIFICA_DADOS.txt", std::ios::binary) << header << "\r\n";

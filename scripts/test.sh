@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: once in a normal build with
-# warnings as errors (GCC), once in a build without Qt (engine and command line only), once
+# warnings as errors (GCC), followed by the style checks (scripts/check-style.sh); once
+# in a build without Qt (engine and command line only), once
 # built with Clang under AddressSanitizer and UndefinedBehaviorSanitizer (the one build that
 # proves both, which keeps the whole run within CI's time); runs each fuzzing harness for a
 # short while (scripts/fuzz.sh runs them longer); then the Windows builds under
@@ -33,6 +34,8 @@ stage() {
 
 stage "build (warnings as errors)" scripts/build.sh build -DVALIDADOR_WERROR=ON
 stage "tests" ctest --test-dir build --output-on-failure --parallel "$jobs"
+stage "style (.clang-format on every source, clang-tidy on the sources the last commit changed)" \
+  scripts/check-style.sh build
 
 stage "build without Qt (engine, command line and their tests)" \
   scripts/build.sh build-nogui -DVALIDADOR_WERROR=ON -DVALIDADOR_GUI=OFF \

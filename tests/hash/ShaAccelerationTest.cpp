@@ -3,7 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
 #include "HashTestSupport.h"
+#include "hash/Sha1.h"
+#include "hash/Sha256.h"
+#include "hash/Sha512.h"
 #include "hash/ShaCompressions.h"
 
 namespace validador {
