@@ -129,7 +129,7 @@ class TfrmCarga : public QWidget {
 
   // Chooses the folder of a drop: the dropped folder, or the folder of a dropped file.
   // False (and nothing chosen) while a command runs or when the drop holds no local file.
-  bool ChooseDroppedFolder(const QMimeData* data);
+  bool ChooseDroppedFolder(const QMimeData* drop);
   // Chooses the folder whose path was typed or pasted into the drive box (the folder of a
   // file's path); a notice when there is no such folder. False when nothing was chosen.
   bool OpenTypedPath(const QString& path);

@@ -34,9 +34,9 @@ void TfrmCarga::AcceptFolderDrops() {
   for (QWidget* taker : takers) taker->installEventFilter(this);
 }
 
-bool TfrmCarga::ChooseDroppedFolder(const QMimeData* data) {
+bool TfrmCarga::ChooseDroppedFolder(const QMimeData* drop) {
   if (CommandRunning()) return false;
-  const std::optional<QString> folder = FolderOfDrop(data);
+  const std::optional<QString> folder = FolderOfDrop(drop);
   if (!folder) return false;
   dlb1->SetDirectory(*folder);
   return true;

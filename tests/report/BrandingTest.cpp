@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(Pictures, BrandingPicture,
                                            PictureCase{"emblem", EmblemPicturePath, "jpeg", 74, 82},
                                            PictureCase{"splash", SplashPicturePath, "gif", 500, 304},
                                            PictureCase{"icon", AppIconPath, "png", 256, 256}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST(BrandingPicture, ShipsTheIconDrawingToo) {
   InitBrandingResources();
