@@ -30,5 +30,6 @@ mapfile -t changed < <(git diff --name-only --diff-filter=d "$base" -- '*.cpp' '
 echo "check-style: clang-tidy on ${#changed[@]} files changed since $(git rev-parse --short "$base")"
 if ((${#changed[@]} > 0)); then
   printf '%s\n' "${changed[@]}" |
-    xargs -P "$(nproc)" -n 4 clang-tidy-19 -p "$build_dir" --quiet --warnings-as-errors='*'
+    xargs -P "$(nproc)" -n 4 clang-tidy-19 -p "$build_dir" --quiet --warnings-as-errors="*" \
+      --extra-arg=-Wno-unknown-warning-option
 fi

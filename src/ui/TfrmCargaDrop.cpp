@@ -3,6 +3,8 @@
 // system's file manager. The boxes that take dropped text would otherwise write the file's
 // name into themselves: they pass a drop of files to the window.
 
+#include <optional>
+
 #include <QDesktopServices>
 #include <QDir>
 #include <QDragEnterEvent>

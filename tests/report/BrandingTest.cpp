@@ -1,6 +1,9 @@
 // The organisation's texts, and the pictures compiled into the report library.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include <QImage>
 #include <QFile>
 #include <QImageReader>
