@@ -6,6 +6,12 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
 
 #include "base/Errors.h"
 #include "platform/Paths.h"
@@ -30,7 +36,7 @@ int OpenNamedAndForget(const std::string& folder) {
 }  // namespace
 
 ScratchFile::ScratchFile(const std::string& folder, std::string errorsName)
-    : errorsName_(errorsName.empty() ? folder : std::move(errorsName)) {
+    : errorsName_(errorsName.empty() ? std::string(folder) : std::move(errorsName)) {
   int fd = -1;
 #ifdef O_TMPFILE
   fd = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);

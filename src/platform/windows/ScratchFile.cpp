@@ -4,6 +4,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <utility>
 
 #include "platform/Paths.h"
 #include "platform/windows/WideText.h"
@@ -27,7 +31,7 @@ OVERLAPPED At(std::uint64_t offset) {
 
 // Deleted by the system when its handle closes, also when the process is ended.
 ScratchFile::ScratchFile(const std::string& folder, std::string errorsName)
-    : errorsName_(errorsName.empty() ? folder : std::move(errorsName)) {
+    : errorsName_(errorsName.empty() ? std::string(folder) : std::move(errorsName)) {
   static std::atomic<unsigned> counter{0};
   const std::string path = JoinedPath(folder, ".validador." + std::to_string(::GetCurrentProcessId()) + "." +
                                                   std::to_string(counter.fetch_add(1)) + ".spool");
