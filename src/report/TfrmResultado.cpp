@@ -118,7 +118,9 @@ void TfrmResultado::PreencheRelatorio(const DadosResultado& dados) {
 
 void TfrmResultado::QRBand2BeforePrint() {
   qrlNmCaso->SetText(NumCaso);
-  QuickRep1.PageFooter()->SetLeftText(TextoNumeroReferencia().trimmed() + QLatin1Char(' ') + NumCaso);
+  if (auto& footer = QuickRep1.PageFooter()) {
+    footer->SetLeftText(TextoNumeroReferencia().trimmed() + QLatin1Char(' ') + NumCaso);
+  }
 }
 
 void TfrmResultado::QRBand3BeforePrint() {

@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QStringList>
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 #include "qttexts/QtTexts.h"
 #include "validation/check/Apuracao.h"
@@ -132,7 +134,7 @@ QString Duration(qint64 milliseconds) {
   const qint64 seconds = std::max<qint64>(milliseconds, 0) / 1000;
   const qint64 hours = seconds / 3600;
   const qint64 minutes = seconds / 60 % 60;
-  const QString mmss = QStringLiteral("%1:%2").arg(minutes).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+  QString mmss = QStringLiteral("%1:%2").arg(minutes).arg(seconds % 60, 2, 10, QLatin1Char('0'));
   if (hours == 0) return mmss;
   return QStringLiteral("%1:%2:%3")
       .arg(hours)

@@ -10,6 +10,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <optional>
 
 #include "ui/WindowLook.h"
 
@@ -127,8 +128,8 @@ void TLogBox::SaveLogAs() {
 }
 
 std::optional<QString> TLogBox::ChooseWithDialog(QWidget* parent, const QString& suggested) {
-  const QString chosen = QFileDialog::getSaveFileName(parent, QStringLiteral("Salvar log"), suggested,
-                                                      QStringLiteral("Arquivos Texto (*.txt)"));
+  QString chosen = QFileDialog::getSaveFileName(parent, QStringLiteral("Salvar log"), suggested,
+                                                QStringLiteral("Arquivos Texto (*.txt)"));
   if (chosen.isEmpty()) return std::nullopt;
   return chosen;
 }

@@ -7,8 +7,11 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QShortcut>
+#include <exception>
+#include <functional>
+#include <optional>
+#include <string>
 
-#include "base/Cp1252.h"
 #include "preview/ReportTarget.h"
 #include "branding/Branding.h"
 #include "resultado/DadosDaCarga.h"
@@ -84,8 +87,8 @@ void TfrmCarga::btnConfereHashClick() {
 }
 
 std::optional<QString> TfrmCarga::ChooseWithDialog(QWidget* parent, const QString& initialFolder) {
-  const QString chosen = QFileDialog::getOpenFileName(parent, QString(), initialFolder,
-                                                      QStringLiteral("Arquivos Texto (*.txt)"));
+  QString chosen = QFileDialog::getOpenFileName(parent, QString(), initialFolder,
+                                                QStringLiteral("Arquivos Texto (*.txt)"));
   if (chosen.isEmpty()) return std::nullopt;
   return chosen;
 }

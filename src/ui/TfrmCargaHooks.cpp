@@ -10,8 +10,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 #include "hash/Calchash.h"
 #include "qttexts/QtTexts.h"
@@ -112,7 +114,7 @@ void TfrmCarga::InputNotice(const QString& text, Entrada about) {
 }
 
 std::optional<QString> TfrmCarga::ChooseFile(const QString& initialFolder) {
-  const std::optional<QString> chosen = chooseFile_(this, initialFolder);
+  std::optional<QString> chosen = chooseFile_(this, initialFolder);
   if (!chosen || chosen->isEmpty()) {
     RestoreCursor();
     return std::nullopt;

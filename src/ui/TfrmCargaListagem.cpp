@@ -10,6 +10,9 @@
 #include <QScreen>
 #include <QTableView>
 #include <algorithm>
+#include <exception>
+#include <optional>
+#include <string>
 
 #include "platform/ReplaceFile.h"
 #include "qttexts/QtTexts.h"
@@ -94,7 +97,8 @@ void TfrmCarga::ShowListing() {
   actAbrirPasta->setEnabled(true);
   actSalvarListaErros->setEnabled(true);
   actListaErros->setEnabled(true);
-  if (listaErros_ != nullptr) listaErros_->SetListing(carga_.Listagem, carga_.Verificacao->pasta);
+  if (listaErros_ != nullptr && carga_.Verificacao)
+    listaErros_->SetListing(carga_.Listagem, carga_.Verificacao->pasta);
   const QString details = ListingDetails(carga_.Listagem) + kSaveHint;
   lblLinhasComErro->setToolTip(details);
   lblProgressoGeral->setToolTip(details);
@@ -119,7 +123,7 @@ void TfrmCarga::ClearListingView() {
 }
 
 void TfrmCarga::MostraListaDeErros() {
-  if (CommandRunning() || !ListingAvailable()) return;
+  if (CommandRunning() || !ListingAvailable() || !carga_.Verificacao) return;
   if (listaErros_ == nullptr) {
     listaErros_ = new TfrmListaErros(this);
     listaErros_->SetSaver([this] { SalvarListaDaTabela(); });

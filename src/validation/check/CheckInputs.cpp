@@ -1,5 +1,9 @@
 #include "validation/check/CheckInputs.h"
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "base/Errors.h"
 #include "platform/FileSystem.h"
 #include "validation/check/Carga.h"
@@ -32,7 +36,7 @@ CheckInputs EntradasDaVerificacao(const std::vector<std::string>& folders,
       for (const RecordTypeIndex type : kProcessingOrder)
         AddChoice(inputs.files, FindStandardFile(folder, type));
       AddChoice(inputs.manifests, FindManifest(folder));
-    } catch (const EInOutError&) {
+    } catch (const EInOutError&) {  // NOLINT(bugprone-empty-catch): nothing to compare with
     }
   }
   return inputs;

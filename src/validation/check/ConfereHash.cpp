@@ -1,12 +1,15 @@
 #include "validation/check/ConfereHash.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "hash/Calchash.h"
-#include "base/Cp1252.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
 #include "validation/manifest/FolderDigests.h"
@@ -79,9 +82,12 @@ void WriteEntry(Carga& carga, const Conferido& entry,
                               true);
     case Achado::Ausente:
       ++tally.missing;
+      // A line left over always has its number.
+      // NOLINTBEGIN(bugprone-unchecked-optional-access)
       return carga.EscreveLog(entry.lineFile ? texts::ConfereAusente(StandardName(*entry.lineFile))
                                              : texts::ConfereAusenteLinha(*entry.line),
                               true);
+      // NOLINTEND(bugprone-unchecked-optional-access)
     case Achado::SemHash: ++tally.extra; return carga.EscreveLog(texts::ConfereSemHash(fileName()), true);
   }
 }

@@ -2,11 +2,13 @@
 // digest of one file; and the eight standard files of a folder in their order.
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "validation/check/Carga.h"
-#include "base/Cp1252.h"
 #include "platform/FileSystem.h"
 #include "validation/check/ElapsedTime.h"
 #include "base/Mensagens.h"
@@ -90,8 +92,9 @@ void Carga::Julgado(FileVerdict verdict) {
 
 // Text after a byte 26 passes no check: the shell is told how much, apart from the log.
 void Carga::AvisaTextoAposFim(const std::string& path, RecordTypeIndex type, const ScanOutcome& scan) {
-  if (scan.bytesAfterEndOfText.value_or(0) == 0) return;
-  hooks_->TextAfterEndOfText(path, TextoAposFim(NomeTabela(type), *scan.bytesAfterEndOfText));
+  const std::uint64_t bytesAfterEnd = scan.bytesAfterEndOfText.value_or(0);
+  if (bytesAfterEnd == 0) return;
+  hooks_->TextAfterEndOfText(path, TextoAposFim(NomeTabela(type), bytesAfterEnd));
 }
 
 // A file that changed while it was read is reported in the log by its table name; the

@@ -1,7 +1,10 @@
 #include "validation/listing/WorkbookCell.h"
 
 #include <array>
+#include <cstddef>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "base/AsciiText.h"
 #include "base/Utf8.h"
@@ -120,7 +123,7 @@ CellText CellTextOf(std::string_view utf8) {
     if (piece.Underscore() && FollowedByAnEscapesEnd(utf8, at + piece.Length())) piece.EscapeTheUnderscore();
     if (!cutAt && characters + piece.Characters() > kCellCharacters - 1) cutAt = cell.text.size();
     characters += piece.Characters();
-    if (characters > kCellCharacters) {
+    if (characters > kCellCharacters && cutAt) {
       cell.text.resize(*cutAt);
       cell.text += kEllipsis;
       cell.cut = true;

@@ -1,13 +1,20 @@
 #include "validation/manifest/FolderDigests.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstddef>
+#include <cstdint>
 #include <exception>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "hash/Calchash.h"
 #include "hash/DCPhash.h"
@@ -43,6 +50,7 @@ class FolderReading {
     const unsigned processors = std::max(1u, std::thread::hardware_concurrency());
     const std::size_t readers = std::min<std::size_t>(processors, request_.paths.size());
     std::vector<std::thread> threads;
+    threads.reserve(readers);
     for (std::size_t i = 0; i < readers; ++i) threads.emplace_back([this] { Guarded(); });
     WaitForReaders(readers);
     for (std::thread& thread : threads) thread.join();

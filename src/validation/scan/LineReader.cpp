@@ -1,6 +1,10 @@
 #include "validation/scan/LineReader.h"
 
 #include <cstring>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace validador {
 namespace {
@@ -23,7 +27,7 @@ void LineReader::Close() {
 
 void LineReader::Refill() {
   begin_ = 0;
-  end_ = file_->Read(block_.data(), block_.size());
+  end_ = file_ ? file_->Read(block_.data(), block_.size()) : 0;
   if (end_ == 0) {
     eof_ = true;
     return;
