@@ -456,7 +456,6 @@ void TestListaErros::savedTableFollowsItsFilter() {
 void TestListaErros::opensBesideTheMainWindow_data() {
   QTest::addColumn<QRect>("main");
   QTest::addColumn<QPoint>("expected");
-  const QRect screen(0, 0, 1920, 1080);
   QTest::newRow("à direita") << QRect(100, 50, 902, 701) << QPoint(1002, 50);
   QTest::newRow("à esquerda") << QRect(1000, 50, 902, 701) << QPoint(100, 50);
   QTest::newRow("nem um nem outro: o mais à direita") << QRect(500, 50, 902, 701) << QPoint(1020, 50);
@@ -466,7 +465,8 @@ void TestListaErros::opensBesideTheMainWindow_data() {
 void TestListaErros::opensBesideTheMainWindow() {
   QFETCH(QRect, main);
   QFETCH(QPoint, expected);
-  QCOMPARE(validador::ui::PlaceBeside(main, QSize(900, 500), QRect(0, 0, 1920, 1080)), expected);
+  const QRect screen(0, 0, 1920, 1080);
+  QCOMPARE(validador::ui::PlaceBeside(main, QSize(900, 500), screen), expected);
 }
 
 QTEST_MAIN(TestListaErros)
