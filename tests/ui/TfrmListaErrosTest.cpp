@@ -14,6 +14,9 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
 
 #include "UiSupport.h"
 #include "support/Delivery.h"
