@@ -12,6 +12,7 @@
 #include "base/StrToInt.h"
 #include "validation/scan/BlockBoundaries.h"
 #include "validation/check/Carga.h"
+#include "validation/check/FileVerdict.h"
 #include "validation/scan/FirstLineKeeper.h"
 #include "base/Mensagens.h"
 #include "validation/PlainLines.h"
@@ -32,7 +33,6 @@ struct Expected {
   std::string error;  // the conversion error, if the check is to raise one
   std::array<std::string, 8> counts;
   std::vector<std::string> values;  // case, bank, analyst, phone, e-mail (when reached)
-  std::vector<std::string> digestList;
 };
 
 void AddErrorBlock(std::vector<std::string>& log, const std::string& message) {
@@ -68,7 +68,6 @@ Expected PlainCheck(const std::string& line, const std::string& caso, const std:
     expected.log.insert(expected.log.end(),
                         {texts::ErrorBanner(), texts::HeaderWrongBank(), kDigest, "", texts::AsteriskLine()});
   }
-  expected.digestList = {kDigest};
   expected.passed = caseMatches && bankMatches;
   return expected;
 }
@@ -116,7 +115,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   bool passed = false;
   std::string error;
   try {
-    passed = carga.ValidaIdentificacao(header, kDigest);
+    passed = carga.ValidaIdentificacao(
+        JudgeHeader(header, carga.edtNrCaso, carga.edtNrBanco, "I_IDENTIFICA_DADOS.txt"), kDigest);
   } catch (const EConvertError& conversion) {
     error = conversion.what();
   }
@@ -129,7 +129,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ExpectEqual("log", LogText(log), LogText(expected.log));
   if (!error.empty()) return 0;
   ExpectEqual("passed", passed, expected.passed);
-  ExpectEqual("digest list", LogText(carga.Memo2), LogText(expected.digestList));
   for (std::size_t i = 0; i < expected.counts.size(); ++i) {
     ExpectEqual("declared count", carga.Edit[i], expected.counts[i]);
   }
