@@ -31,8 +31,9 @@ stage_done() {
 # time: a sixth of the build; switched off through direct2d1_1, since direct2d itself
 # also brings the DirectWrite font engine that the windows plugin and printing use), no
 # ICO image plugin, and none of the widgets and text formats the program has no use for
-# (style sheets, MDI, calendar, dial, LCD number, wizard, font combo box, ODF and
-# Markdown). Accessibility stays, for screen readers.
+# (style sheets, MDI, dial, LCD number, wizard, font combo box, ODF and Markdown).
+# The calendar stays: without it there is no date editor, and without that no print
+# dialog. Accessibility stays, for screen readers.
 qt_options=(
   -DCMAKE_BUILD_TYPE=Release
   -DBUILD_SHARED_LIBS=ON
@@ -45,7 +46,7 @@ qt_options=(
   -DFEATURE_vulkan=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF
   -DFEATURE_tabletevent=OFF -DFEATURE_dynamicgl=OFF
   -DFEATURE_direct2d1_1=OFF -DFEATURE_ico=OFF
-  -DFEATURE_style_stylesheet=OFF -DFEATURE_mdiarea=OFF -DFEATURE_calendarwidget=OFF
+  -DFEATURE_style_stylesheet=OFF -DFEATURE_mdiarea=OFF
   -DFEATURE_dial=OFF -DFEATURE_lcdnumber=OFF -DFEATURE_wizard=OFF -DFEATURE_fontcombobox=OFF
   -DFEATURE_textodfwriter=OFF -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF
 )
