@@ -99,6 +99,22 @@ cmake -S "$work/source" -B "$work/build" -G Ninja \
 }
 stage_done "configured (log: $work/configure.log)"
 
+# The features the program's sources need, checked before the long build: a feature
+# switched off above can take others with it (the calendar takes the date editor, and
+# that the print dialog).
+needed_features=(printdialog printpreviewwidget printer pdf filesystemmodel completer
+  sortfilterproxymodel tableview treeview textbrowser textedit toolbar combobox progressbar
+  formlayout dialogbuttonbox messagebox filedialog shortcut desktopservices settings clipboard
+  draganddrop groupbox menu action tooltip translation regularexpression)
+missing_features=()
+for feature in "${needed_features[@]}"; do
+  grep -qs "^#define QT_FEATURE_$feature 1\$" "$work"/build/src/*/q*-config.h || missing_features+=("$feature")
+done
+if ((${#missing_features[@]} > 0)); then
+  say "the options above leave out what the program needs: ${missing_features[*]}"
+  exit 1
+fi
+
 cmake --build "$work/build" --parallel "${JOBS:-$(nproc)}" >"$work/build.log" 2>&1 || {
   grep -B 5 -A 20 -m 3 'FAILED:' "$work/build.log" >&2 || tail -n 60 "$work/build.log" >&2
   exit 1
