@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
 #include <filesystem>
@@ -25,6 +24,9 @@
 #include "ui/ListingSaveDialog.h"
 #include "ui/ListingSummary.h"
 #include "validation/listing/ListingWorkbook.h"
+#if VALIDADOR_WORKBOOK_READER
+#include "support/WorkbookReader.h"
+#endif
 
 using testsupport::TempDir;
 using uitest::ModalAnswerer;
@@ -181,11 +183,18 @@ void TestListagem::linesWithFaultsOfEachFileAreShown() {
 }
 
 // One sheet's XML from a workbook, unzipped.
+// A part of the workbook's zip, inflated (empty when it is missing or the build writes no
+// workbooks).
 QByteArray SheetXml(const QString& workbook, const char* sheet) {
-  QProcess unzip;
-  unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), workbook, QString::fromLatin1(sheet)});
-  if (!unzip.waitForFinished(30000)) return {};
-  return unzip.readAllStandardOutput();
+#if VALIDADOR_WORKBOOK_READER
+  const testsupport::Workbook read = testsupport::ReadWorkbook(workbook.toStdString());
+  const auto part = read.parts.find(sheet);
+  return part == read.parts.end() ? QByteArray() : QByteArray::fromStdString(part->second);
+#else
+  (void)workbook;
+  (void)sheet;
+  return {};
+#endif
 }
 
 void TestListagem::savedListingIsTheCommandLines_data() {
