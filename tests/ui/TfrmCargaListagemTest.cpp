@@ -8,9 +8,17 @@
 #include <QMenu>
 #include <QRegularExpression>
 #include <QTest>
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <ios>
 #include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #ifndef _WIN32
 #include <sys/stat.h>
@@ -252,8 +260,7 @@ void TestListagem::savedListingIsTheCommandLines() {
 void TestListagem::rowsAreCappedAndCountsAreWhole() {
   constexpr int kBadLines = 1003;
   testsupport::Delivery delivery(kCase, kBank, 2);
-  std::vector<std::string> lines;
-  for (int n = 0; n < kBadLines; ++n) lines.push_back("A\t" + kBank + "\tsem campos");
+  const std::vector<std::string> lines(kBadLines, "A\t" + kBank + "\tsem campos");
   delivery.WriteLines(validador::rtA, lines);
   delivery.WriteHeader();
   const QString folder = Q(delivery.dir.Path().string());
