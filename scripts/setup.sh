@@ -20,6 +20,7 @@ packages=(
   fonts-liberation fonts-dejavu-core
   xvfb xauth xdotool
   libxlsxwriter-dev zlib1g-dev python3 unzip
+  libsqlite3-dev sqlite3 libpq-dev postgresql
 )
 for option in "$@"; do
   case $option in

@@ -230,7 +230,8 @@ void RefuseWorkbookTextsTooLong(const Carga& carga) {
 // Runs the command on the filled-in check, then the manifest and the report asked for.
 // The listing is written last, whole or not at all, and only when nothing ended the command.
 int RunCarga(const ParsedArgs& parsed, bool singleFile, Carga& carga, ConsoleHooks& hooks,
-             const std::optional<std::string>& reportTarget, const std::optional<ListingRequest>& listing) {
+             const std::optional<std::string>& reportTarget, const std::optional<ListingRequest>& listing,
+             CheckCompanion* companion) {
   try {
     const ComandoResultado result = singleFile ? carga.AbreArquivo() : carga.AbreArquivos();
     hooks.ClearProgress();
@@ -239,6 +240,8 @@ int RunCarga(const ParsedArgs& parsed, bool singleFile, Carga& carga, ConsoleHoo
       return result == ComandoResultado::Interrompido ? kExitEnded : kExitUsage;
     }
     WriteOutputs(parsed, carga, reportTarget, listing);
+    const int status = carga.Log.HasErrorLine() ? kExitFindings : kExitOk;
+    return companion != nullptr ? companion->Conclude(carga, status) : status;
   } catch (const UsageError&) {
     hooks.ClearProgress();
     std::fflush(stdout);
@@ -249,7 +252,6 @@ int RunCarga(const ParsedArgs& parsed, bool singleFile, Carga& carga, ConsoleHoo
     ReportError(error);
     return kExitEnded;
   }
-  return carga.Log.HasErrorLine() ? kExitFindings : kExitOk;
 }
 
 }  // namespace
@@ -305,7 +307,8 @@ int CheckCommandBase::Run(const ParsedArgs& parsed) const {
   }
   if (listing && listing->format == ListingFormat::Workbook) RefuseWorkbookTextsTooLong(carga);
   RefuseUnwritableOutputs(parsed, carga, reportTarget, listing);
-  return RunCarga(parsed, singleFile_, carga, hooks, reportTarget, listing);
+  const std::unique_ptr<CheckCompanion> companion = Companion(parsed, carga);
+  return RunCarga(parsed, singleFile_, carga, hooks, reportTarget, listing, companion.get());
 }
 
 }  // namespace validador::cli

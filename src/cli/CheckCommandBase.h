@@ -2,8 +2,11 @@
 // What `check` and `check-file` share: their options and the run of the check itself
 // ("Abre Arquivos" on a folder, "Abre Arquivo" on one file).
 
+#include <memory>
+
 #include "cli/Command.h"
 #include "cli/Commands.h"
+#include "validation/check/Carga.h"
 
 namespace validador::cli {
 
@@ -34,6 +37,15 @@ inline constexpr OptionSpec kMaxErrorsOption{
     .description = "erros listados por arquivo (padrão 1000; 0: todos)",
     .insidePrevious = true};
 
+// What a command does beside its check (a load): made before the check, told how it ended.
+class CheckCompanion {
+ public:
+  virtual ~CheckCompanion() = default;
+  // After a check that ran to its end and its outputs: the command's exit status, from the
+  // check's (`status`). Throws on an error, which ends the command with status 2.
+  virtual int Conclude(Carga& carga, int status) = 0;
+};
+
 // A usage error naming `folder` unless it is a folder: "a PASTA não existe: X" or
 // "a PASTA não é uma pasta: X" (`what` is "a PASTA").
 void RefuseMissingFolder(const std::string& folder, std::string_view what);
@@ -45,6 +57,12 @@ class CheckCommandBase : public Command {
       : Command(definition), singleFile_(singleFile) {}
 
   int Run(const ParsedArgs& parsed) const override;
+
+  // Made once the inputs are filled in and the outputs accepted, before the check: what the
+  // command does beside it; none by default.
+  virtual std::unique_ptr<CheckCompanion> Companion(const ParsedArgs& /*parsed*/, Carga& /*carga*/) const {
+    return nullptr;
+  }
 
  private:
   bool singleFile_;

@@ -17,6 +17,7 @@
 #include "layout/UGlobal.h"
 #include "validation/listing/ErrorListing.h"
 #include "validation/scan/FileScan.h"
+#include "validation/check/CargaFeed.h"
 #include "validation/check/FileVerdict.h"
 #include "validation/check/StopSwitch.h"
 #include "validation/listing/ListingText.h"
@@ -163,6 +164,11 @@ class Carga : public TComponent {
   // The verdicts of the files the last command judged, in order; emptied by "Limpa Tela".
   std::vector<FileVerdict> Veredictos;
 
+  // ---- a load beside the check ----
+  // Set by a load: it takes every file's lines, the listing's rows of its lines and its
+  // verdict, from the same read as the check.
+  CargaFeed* Alimentacao = nullptr;
+
   // ---- identification values and the chosen folder ----
   std::string NumCaso, NumBanco, NomeAnalista, TelContato, EmailContato;
   std::string PastaSelecionada;
@@ -235,6 +241,10 @@ class Carga : public TComponent {
   void insereDadosTabelas(const FileVerdict& verdict, const std::string& elapsed);
   void ProcessaArquivos();
   std::string GravaManifesto(const std::string& manifestPath);
+  // HASHV.txt's text from the digest list, and its digest with the algorithm of the last
+  // check that ran to its end (else the algorithm box's), as GravaManifesto would write it.
+  std::string ConteudoDoManifesto() const;
+  std::string DigestoDoManifesto() const;
 
  private:
   // The commands, one class each, work on this state.
@@ -253,6 +263,7 @@ class Carga : public TComponent {
   ScanOutcome ReadForItsCheck(const std::string& path, RecordTypeIndex type);
   ListingWanted ListingOfScan() const;
   void ListaDuranteVarredura(const std::string& path, RecordTypeIndex type, ScanRequest& request);
+  void AlimentaDuranteVarredura(const std::string& path, RecordTypeIndex type, ScanRequest& request);
   FileJudgeInputs JudgeInputsFor(const std::string& path, RecordTypeIndex type) const;
   void Julgado(FileVerdict verdict);
   void ListaArquivo(const FileVerdict& verdict);

@@ -25,8 +25,16 @@ void Carga::ListaDuranteVarredura(const std::string& path, RecordTypeIndex type,
   Listagem.BeginFile(platform::FileNameOf(path));
   request.rowSink = [this, tabela = std::string(NomeTabela(type))](ListingRow&& row) {
     if (row.regra != Regra::Campo) row.mensagem = MensagemDaLinha(row.regra, tabela, row.linha);
+    if (Alimentacao != nullptr) Alimentacao->LineFault(row);
     Listagem.AddLineRow(std::move(row));
   };
+}
+
+// A load beside the check takes the file's lines from the same read.
+void Carga::AlimentaDuranteVarredura(const std::string& path, RecordTypeIndex type, ScanRequest& request) {
+  if (Alimentacao == nullptr) return;
+  Alimentacao->FileBegins(type, platform::FileNameOf(path));
+  request.lineSink = [feed = Alimentacao](std::string_view line, bool cut) { feed->Line(line, cut); };
 }
 
 // The file's own rows come before those of its lines, which its read has handed over
@@ -57,6 +65,7 @@ void Carga::ListaSemLog(const std::string& path, RecordTypeIndex type) {
   request.bank = edtNrBanco;
   request.keepFirstLine = type == rtI;
   ListaDuranteVarredura(path, type, request);
+  AlimentaDuranteVarredura(path, type, request);
   Julgado(JudgeFile(inputs, Varre(path, request)));
 }
 

@@ -86,6 +86,7 @@ FileJudgeInputs Carga::JudgeInputsFor(const std::string& path, RecordTypeIndex t
 void Carga::Julgado(FileVerdict verdict) {
   ListaArquivo(verdict);
   if (verdict.ListsItsDigest()) AddToDigestList(verdict.digest);
+  if (Alimentacao != nullptr) Alimentacao->FileJudged(verdict);
   hooks_->FileJudged(verdict);
   Veredictos.push_back(std::move(verdict));
 }
@@ -106,6 +107,7 @@ ScanOutcome Carga::ReadForItsCheck(const std::string& path, RecordTypeIndex type
   request.algorithm = cbHashText;
   request.keepFirstLine = type == rtI;
   ListaDuranteVarredura(path, type, request);
+  AlimentaDuranteVarredura(path, type, request);
   hooks_->PreScanStarted();
   try {
     ScanOutcome scan = Varre(path, request);

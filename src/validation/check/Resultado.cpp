@@ -12,14 +12,9 @@ namespace validador {
 // bytes just written, which are the file's, with the algorithm the listed digests were
 // made with.
 std::string Resultado::GravaManifesto(const std::string& manifestPath) {
-  std::string content;
-  for (const std::string& digest : carga_.Memo2) {
-    content += digest;
-    content += "\r\n";
-  }
+  const std::string content = carga_.ConteudoDoManifesto();
   platform::ReplaceFileContents(manifestPath, content);
-  const std::string& algorithm = carga_.Verificacao ? carga_.Verificacao->algoritmo : carga_.cbHashText;
-  return DigestOfBytes(content, algorithm);
+  return carga_.DigestoDoManifesto();
 }
 
 ManifestoGravado Resultado::GeraManifesto() { return ManifestoNaPasta(carga_.dlb1); }
@@ -64,6 +59,21 @@ std::optional<ManifestoMaisLongo> Carga::ManifestoMaisLongoDaVerificacao() const
 ManifestoGravado Carga::GeraManifesto() { return Resultado(*this).GeraManifesto(); }
 
 ManifestoGravado Carga::GeraManifestoDaVerificacao() { return Resultado(*this).GeraManifestoDaVerificacao(); }
+
+// One digest a line, each ended by CR LF.
+std::string Carga::ConteudoDoManifesto() const {
+  std::string content;
+  for (const std::string& digest : Memo2) {
+    content += digest;
+    content += "\r\n";
+  }
+  return content;
+}
+
+std::string Carga::DigestoDoManifesto() const {
+  const std::string& algorithm = Verificacao ? Verificacao->algoritmo : cbHashText;
+  return DigestOfBytes(ConteudoDoManifesto(), algorithm);
+}
 
 std::string Carga::GravaManifesto(const std::string& manifestPath) {
   return Resultado(*this).GravaManifesto(manifestPath);

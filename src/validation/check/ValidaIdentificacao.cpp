@@ -21,6 +21,7 @@ bool Carga::ValidaIdentificacao(const std::string& path) {
   request.mode = ListagemPedida ? JudgeMode::PreScanAndRun : JudgeMode::PreScan;
   request.keepFirstLine = true;
   ListaDuranteVarredura(path, rtI, request);
+  AlimentaDuranteVarredura(path, rtI, request);
   const ScanOutcome scan = Varre(path, request);
   AvisaTextoAposFim(path, rtI, scan);
   FileJudgeInputs inputs = JudgeInputsFor(path, rtI);

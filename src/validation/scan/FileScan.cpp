@@ -18,6 +18,7 @@
 #include "validation/scan/BlockBoundaries.h"
 #include "validation/scan/BlockJoiner.h"
 #include "validation/scan/BlockVerdict.h"
+#include "validation/scan/LineWalker.h"
 #include "validation/scan/Utf8Sniffer.h"
 
 namespace validador {
@@ -86,6 +87,7 @@ class Pipeline {
         judge_(request.type, request.bank, request.mode),
         joiner_(judge_, request.listing, request.rowSink),
         firstLine_(request.keepFirstLine) {
+    if (request.lineSink) walker_.emplace(request.lineSink);
     for (Slot& slot : slots_) slot.data = std::make_unique_for_overwrite<char[]>(tuning_.blockSize);
     if (!request.algorithm.empty()) {
       hash_ = CreateKnownHashComponent(request.algorithm, request.hashOwner);
@@ -107,6 +109,7 @@ class Pipeline {
       RethrowWorkerError();
     }
     joiner_.Finish();
+    if (walker_) walker_->Finish();
     outcome_.facts = joiner_.TakeFacts();
     outcome_.rows = joiner_.TakeRows();
     if (ChangedWhileRead(before, file_.Stamp(), platform::StampOf(file_.Path()), outcome_.bytesRead)) {
@@ -232,6 +235,7 @@ class Pipeline {
       if (slot.judging) {
         joiner_.Join(JudgeBlock(std::string_view(slot.data.get(), slot.checkSize), slot.startsLine,
                                 slot.skipLineFeed, judge_, request_.listing));
+        WalkLines(slot);
       }
       sequencedBytes_ += slot.size;
       observer_.Progress(sequencedBytes_, sizeAtOpen);
@@ -278,7 +282,10 @@ class Pipeline {
         RethrowWorkerError();
       }
     }
-    if (slot.judging) joiner_.Join(std::move(slot.verdict));
+    if (slot.judging) {
+      joiner_.Join(std::move(slot.verdict));
+      WalkLines(slot);
+    }
     sequencedBytes_ += slot.size;
     {
       const std::lock_guard<std::mutex> lock(mutex_);
@@ -286,6 +293,11 @@ class Pipeline {
       ++sequenced_;
     }
     observer_.Progress(sequencedBytes_, sizeAtOpen);
+  }
+
+  // The lines of a joined block go on whole, after their rows.
+  void WalkLines(const Slot& slot) {
+    if (walker_) walker_->Feed(std::string_view(slot.data.get(), slot.checkSize));
   }
 
   const ScanRequest& request_;
@@ -299,6 +311,7 @@ class Pipeline {
   TDCP_hash* hash_ = nullptr;
   std::unique_ptr<TDCP_hash> ownedHash_;
   FirstLineKeeper firstLine_;
+  std::optional<LineWalker> walker_;
   Utf8Sniffer utf8_;
   ScanOutcome outcome_;
 

@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/Errors.h"
@@ -36,6 +37,9 @@ struct ScanRequest {
   // With the listing: takes its rows, in file order, as they are found, so that they are
   // not held in ScanOutcome::rows.
   std::function<void(ListingRow&&)> rowSink;
+  // When set: takes every line of the file, whole and in file order, after the listing's
+  // rows of that line and of the lines before it (LineWalker).
+  std::function<void(std::string_view line, bool cut)> lineSink;
 };
 
 struct ScanOutcome {

@@ -1,0 +1,232 @@
+// Loads into PostgreSQL: one transaction, the tables' rows sent with COPY in batches,
+// every other value sent as a parameter, never written into the statement.
+
+#include "load/PostgresDatabase.h"
+
+#include <libpq-fe.h>
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace validador::load {
+namespace {
+
+struct ResultDeleter {
+  void operator()(PGresult* result) const { PQclear(result); }
+};
+using Result = std::unique_ptr<PGresult, ResultDeleter>;
+
+std::string Trimmed(std::string text) {
+  while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
+  return text;
+}
+
+std::string TableWhere(const LoadTable& table) { return "tabela " + table.name; }
+
+// A cell in COPY's text format: the four characters that end cells and rows, and the
+// backslash itself, escaped.
+void AppendCopyCell(std::string_view cell, std::string& out) {
+  for (const char c : cell) {
+    switch (c) {
+      case '\\': out += "\\\\"; break;
+      case '\t': out += "\\t"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      default: out += c;
+    }
+  }
+}
+
+class PostgresDatabase final : public LoadDatabase {
+ public:
+  explicit PostgresDatabase(const std::string& uri);
+  ~PostgresDatabase() override;
+
+  std::string Name() const override { return name_; }
+  void Begin() override;
+  std::int64_t AddLoad(const LoadRecord& record) override;
+  void Write(const RowBatch& batch) override;
+  std::vector<EarlierLoad> LoadsOf(const LoadRecord& record, std::int64_t except) override;
+  void DeleteLoad(std::int64_t id) override;
+  void Commit(std::int64_t id, const LoadRecord& record) override;
+  void Rollback() noexcept override;
+
+ private:
+  [[noreturn]] void Fail(const std::string& where, const std::string& message) const;
+  Result Run(const std::string& sql, const std::string& where, const std::vector<std::string>& values = {});
+
+  std::string name_;
+  PGconn* connection_ = nullptr;
+  bool inTransaction_ = false;
+};
+
+PostgresDatabase::PostgresDatabase(const std::string& uri) : name_(UriWithoutPassword(uri)) {
+  connection_ = PQconnectdb(uri.c_str());
+  if (connection_ == nullptr || PQstatus(connection_) != CONNECTION_OK) {
+    const std::string message = connection_ != nullptr ? PQerrorMessage(connection_) : "sem memória";
+    PQfinish(connection_);
+    connection_ = nullptr;
+    throw ELoadError("banco de dados " + name_ + ": " + Trimmed(message));
+  }
+  if (PQsetClientEncoding(connection_, "UTF8") != 0) Fail("", PQerrorMessage(connection_));
+  Run("SET client_min_messages = warning", "");
+}
+
+PostgresDatabase::~PostgresDatabase() {
+  Rollback();
+  PQfinish(connection_);
+}
+
+void PostgresDatabase::Fail(const std::string& where, const std::string& message) const {
+  throw ELoadError("banco de dados " + name_ + (where.empty() ? "" : ", " + where) + ": " + Trimmed(message));
+}
+
+Result PostgresDatabase::Run(const std::string& sql, const std::string& where,
+                             const std::vector<std::string>& values) {
+  std::vector<const char*> pointers;
+  for (const std::string& value : values) pointers.push_back(value.c_str());
+  Result result(PQexecParams(connection_, sql.c_str(), static_cast<int>(values.size()), nullptr,
+                             pointers.data(), nullptr, nullptr, 0));
+  const ExecStatusType status = PQresultStatus(result.get());
+  if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) Fail(where, PQerrorMessage(connection_));
+  return result;
+}
+
+void PostgresDatabase::Begin() {
+  Run("BEGIN", "");
+  inTransaction_ = true;
+  for (const LoadTable* table : AllLoadTables()) Run(CreateTableStatement(*table, true), TableWhere(*table));
+  // One load at a time: a second one waits here, then sees the first one's row.
+  Run("LOCK TABLE cargas IN SHARE ROW EXCLUSIVE MODE", TableWhere(LoadsTable()));
+}
+
+void PostgresDatabase::Write(const RowBatch& batch) {
+  const LoadTable& table = batch.Table();
+  const std::string where = TableWhere(table);
+  std::string sql = "COPY " + Quoted(table.name) + " (";
+  for (std::size_t i = 0; i < table.columns.size(); ++i)
+    sql += (i > 0 ? ", " : "") + Quoted(table.columns[i].name);
+  sql += ") FROM STDIN";
+  const Result started(PQexec(connection_, sql.c_str()));
+  if (PQresultStatus(started.get()) != PGRES_COPY_IN) Fail(where, PQerrorMessage(connection_));
+  std::string data;
+  data.reserve(batch.Bytes() + batch.Rows() * batch.Columns() * 2);
+  for (std::size_t row = 0; row < batch.Rows(); ++row) {
+    for (std::size_t column = 0; column < batch.Columns(); ++column) {
+      if (column > 0) data += '\t';
+      if (batch.IsNull(row, column)) {
+        data += "\\N";
+      } else {
+        AppendCopyCell(batch.Cell(row, column), data);
+      }
+    }
+    data += '\n';
+  }
+  if (PQputCopyData(connection_, data.data(), static_cast<int>(data.size())) != 1 ||
+      PQputCopyEnd(connection_, nullptr) != 1) {
+    Fail(where, PQerrorMessage(connection_));
+  }
+  for (Result result(PQgetResult(connection_)); result; result.reset(PQgetResult(connection_))) {
+    if (PQresultStatus(result.get()) != PGRES_COMMAND_OK) Fail(where, PQerrorMessage(connection_));
+  }
+}
+
+std::int64_t PostgresDatabase::AddLoad(const LoadRecord& record) {
+  std::string sql =
+      "INSERT INTO cargas (num_caso, num_banco, pasta, algoritmo, digesto_manifesto, inicio, parcial";
+  std::string values = "$1, $2, $3, $4, $5, $6, $7";
+  std::vector<std::string> parameters{record.numCaso,
+                                      record.numBanco,
+                                      record.pasta,
+                                      record.algoritmo,
+                                      record.digestoManifesto,
+                                      record.inicio,
+                                      record.parcial ? "true" : "false"};
+  for (std::size_t i = 0; i < kRecordTypes; ++i) {
+    sql += ", " + Quoted(RowCountColumn(static_cast<RecordTypeIndex>(i)));
+    parameters.push_back(std::to_string(record.linhas[i]));
+    values += ", $" + std::to_string(parameters.size());
+  }
+  const Result result =
+      Run(sql + ") VALUES (" + values + ") RETURNING id_carga", TableWhere(LoadsTable()), parameters);
+  return std::stoll(PQgetvalue(result.get(), 0, 0));
+}
+
+std::vector<EarlierLoad> PostgresDatabase::LoadsOf(const LoadRecord& record, std::int64_t except) {
+  const Result result =
+      Run("SELECT id_carga, to_char(inicio, 'YYYY-MM-DD\"T\"HH24:MI:SS') FROM cargas WHERE num_caso = $1 AND "
+          "num_banco = $2 AND digesto_manifesto = $3 AND id_carga <> $4 ORDER BY id_carga",
+          TableWhere(LoadsTable()),
+          {record.numCaso, record.numBanco, record.digestoManifesto, std::to_string(except)});
+  std::vector<EarlierLoad> loads;
+  for (int row = 0; row < PQntuples(result.get()); ++row) {
+    loads.push_back({std::stoll(PQgetvalue(result.get(), row, 0)), PQgetvalue(result.get(), row, 1)});
+  }
+  return loads;
+}
+
+void PostgresDatabase::DeleteLoad(std::int64_t id) {
+  for (const LoadTable* table : AllLoadTables()) {
+    Run("DELETE FROM " + Quoted(table->name) + " WHERE id_carga = $1", TableWhere(*table),
+        {std::to_string(id)});
+  }
+}
+
+void PostgresDatabase::Commit(std::int64_t id, const LoadRecord& record) {
+  std::string sql = "UPDATE cargas SET algoritmo = $1, digesto_manifesto = $2, fim = $3, parcial = $4";
+  std::vector<std::string> parameters{record.algoritmo, record.digestoManifesto, record.fim,
+                                      record.parcial ? "true" : "false"};
+  for (std::size_t i = 0; i < kRecordTypes; ++i) {
+    parameters.push_back(std::to_string(record.linhas[i]));
+    sql += ", " + Quoted(RowCountColumn(static_cast<RecordTypeIndex>(i))) + " = $" +
+           std::to_string(parameters.size());
+  }
+  parameters.push_back(std::to_string(id));
+  Run(sql + " WHERE id_carga = $" + std::to_string(parameters.size()), TableWhere(LoadsTable()), parameters);
+  for (const LoadTable* table : AllLoadTables()) {
+    for (const std::string& statement : CreateIndexStatements(*table)) Run(statement, TableWhere(*table));
+  }
+  Run("COMMIT", "");
+  inTransaction_ = false;
+}
+
+void PostgresDatabase::Rollback() noexcept {
+  if (!inTransaction_ || connection_ == nullptr) return;
+  inTransaction_ = false;
+  if (PQstatus(connection_) != CONNECTION_OK) return;  // the server undoes it on its own
+  PQclear(PQexec(connection_, "ROLLBACK"));
+}
+
+}  // namespace
+
+std::string UriWithoutPassword(const std::string& uri) {
+  char* error = nullptr;
+  PQconninfoOption* options = PQconninfoParse(uri.c_str(), &error);
+  if (options == nullptr) {
+    PQfreemem(error);
+    return "postgresql://(endereço inválido)";
+  }
+  std::string user, host, port, dbname;
+  for (PQconninfoOption* option = options; option->keyword != nullptr; ++option) {
+    if (option->val == nullptr) continue;
+    const std::string keyword = option->keyword;
+    if (keyword == "user") user = option->val;
+    if (keyword == "host") host = option->val;
+    if (keyword == "port") port = option->val;
+    if (keyword == "dbname") dbname = option->val;
+  }
+  PQconninfoFree(options);
+  std::string shown = "postgresql://";
+  if (!user.empty()) shown += user + "@";
+  shown += host;
+  if (!port.empty()) shown += ":" + port;
+  return shown + "/" + dbname;
+}
+
+std::unique_ptr<LoadDatabase> OpenPostgresDatabase(const std::string& uri) {
+  return std::make_unique<PostgresDatabase>(uri);
+}
+
+}  // namespace validador::load

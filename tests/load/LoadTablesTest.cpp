@@ -1,0 +1,81 @@
+// The tables a delivery is loaded into, as the layout table makes them.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "layout/LayoutTable.h"
+#include "load/LoadDatabase.h"
+#include "load/LoadTables.h"
+
+namespace validador::load {
+namespace {
+
+std::vector<std::string> NamesOf(const LoadTable& table) {
+  std::vector<std::string> names;
+  for (const LoadColumn& column : table.columns) names.push_back(column.name);
+  return names;
+}
+
+TEST(LoadTables, StatementTableHasTheFieldsThenTheLoadColumnsThenTheTypedOnes) {
+  const LoadTable& table = RecordTableOf(rtE);
+  EXPECT_EQ(table.name, "e_extrato_bancario");
+  EXPECT_EQ(NamesOf(table),
+            (std::vector<std::string>{"tipo_registro", "num_banco", "num_agencia", "num_conta",
+                                      "tipo_de_conta", "codigo_chave_extrato", "descricao_historico",
+                                      "data_lancamento", "num_documento", "valor_lancamento",
+                                      "natureza_lancamento", "linha", "id_carga", "id_operacao",
+                                      "data_lancamento_dt", "num_documento_num", "valor_lancamento_num"}));
+}
+
+TEST(LoadTables, EveryRecordTypeHasATableWithDistinctPlainColumns) {
+  std::set<std::string> tableNames;
+  for (int i = 0; i < static_cast<int>(kRecordTypes); ++i) {
+    const auto type = static_cast<RecordTypeIndex>(i);
+    const LoadTable& table = RecordTableOf(type);
+    const RecordLayout& layout = RecordLayoutOf(type);
+    tableNames.insert(table.name);
+    const std::vector<std::string> names = NamesOf(table);
+    EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size()) << table.name;
+    ASSERT_GE(names.size(), layout.fields.size() + 3);
+    for (std::size_t f = 0; f < layout.fields.size(); ++f) EXPECT_EQ(names[f], layout.fields[f].column);
+    for (const std::vector<std::string>& index : table.indexes) {
+      for (const std::string& column : index) {
+        EXPECT_NE(std::find(names.begin(), names.end(), column), names.end()) << table.name << " " << column;
+      }
+    }
+  }
+  EXPECT_EQ(tableNames.size(), kRecordTypes);
+  EXPECT_TRUE(tableNames.contains("i_identifica_dados"));
+}
+
+TEST(LoadTables, AnalystsKeysAreIndexed) {
+  const LoadTable& table = RecordTableOf(rtE);
+  EXPECT_NE(std::find(table.indexes.begin(), table.indexes.end(),
+                      std::vector<std::string>{"num_banco", "num_agencia", "num_conta"}),
+            table.indexes.end());
+  EXPECT_NE(std::find(table.indexes.begin(), table.indexes.end(), std::vector<std::string>{"num_documento"}),
+            table.indexes.end());
+  const std::vector<std::string> statements = CreateIndexStatements(RecordTableOf(rtO));
+  for (const std::string& statement : statements) {
+    // PostgreSQL cuts names past 63 bytes: two cut alike would leave one index out.
+    const std::size_t open = statement.find('"');
+    EXPECT_LT(statement.find('"', open + 1) - open - 1, 64u) << statement;
+  }
+}
+
+TEST(LoadTables, CreateStatementsQuoteEveryIdentifier) {
+  EXPECT_EQ(
+      CreateTableStatement(FaultsTable(), true),
+      "CREATE TABLE IF NOT EXISTS \"erros_carga\" (\"id_carga\" BIGINT, \"tabela\" TEXT, \"arquivo\" TEXT, "
+      "\"linha\" BIGINT, \"regra\" TEXT, \"coluna\" BIGINT, \"campo\" TEXT, \"mensagem\" TEXT, \"valor\" "
+      "TEXT)");
+  EXPECT_NE(CreateTableStatement(LoadsTable(), false).find("\"id_carga\" INTEGER PRIMARY KEY AUTOINCREMENT"),
+            std::string::npos);
+}
+
+}  // namespace
+}  // namespace validador::load

@@ -1,0 +1,81 @@
+// A PostgreSQL load whose server goes away midway, and what messages show of a URI.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "load/Carregamento.h"
+#include "load/DatabaseRows.h"
+#include "load/LoadDatabase.h"
+#include "load/PostgresDatabase.h"
+#include "load/PostgresServer.h"
+#include "load/RecordRow.h"
+
+namespace validador::load {
+namespace {
+
+using testsupport::PostgresServer;
+
+LoadRecord RecordOf(const std::string& caseNumber) {
+  LoadRecord record;
+  record.numCaso = caseNumber;
+  record.numBanco = "001";
+  record.inicio = LocalTimestamp();
+  record.fim = record.inicio;
+  return record;
+}
+
+RowBatch StatementRows(std::int64_t id, int count) {
+  RowBatch batch(RecordTableOf(rtE));
+  for (int n = 1; n <= count; ++n) {
+    AppendRecordRow({rtE, id, "caso"}, "E\t001\t0001\t1\t1\t1\tDep\xf3sito\t05012024\t1\t1,00\tC", n, batch);
+  }
+  return batch;
+}
+
+TEST(PostgresLoad, ServerGoneMidwayEndsTheLoadAndKeepsNothing) {
+  PostgresServer& server = PostgresServer::Instance();
+  const std::string target = server.FreshDatabase();
+  {
+    const std::unique_ptr<LoadDatabase> database = OpenLoadDatabase(target);
+    database->Begin();
+    const std::int64_t id = database->AddLoad(RecordOf("caso"));
+    database->Write(StatementRows(id, 100));
+    server.Stop();
+    EXPECT_THROW(database->Write(StatementRows(id, 100)), ELoadError);
+    server.Start();
+  }
+  EXPECT_FALSE(testsupport::HasTable(target, "cargas"));
+  EXPECT_FALSE(testsupport::HasTable(target, "e_extrato_bancario"));
+}
+
+TEST(PostgresLoad, TextsAreSentExactly) {
+  const std::string target = PostgresServer::Instance().FreshDatabase();
+  const std::unique_ptr<LoadDatabase> database = OpenLoadDatabase(target);
+  database->Begin();
+  RowBatch batch(RecordTableOf(rtY));
+  // Backslashes, a line feed inside a field and a lone CR: COPY's own characters, escaped.
+  AppendRecordRow({rtY, 1, "c\\aso"}, "Y\t001\t1\ta\\b\nc\rd\\N", 1, batch);
+  database->Write(batch);
+  database->Commit(database->AddLoad(RecordOf("caso")), RecordOf("caso"));
+  EXPECT_EQ(testsupport::QueryRows(target, "SELECT descricao_observacao, id_operacao FROM y_observacoes"),
+            (std::vector<testsupport::Row>{{"a\\b\nc\rd\\N", "c\\aso"}}));
+}
+
+TEST(PostgresLoad, MessagesNeverShowThePassword) {
+  EXPECT_EQ(UriWithoutPassword("postgresql://ana:segredo@servidor:5433/casos"),
+            "postgresql://ana@servidor:5433/casos");
+  EXPECT_EQ(UriWithoutPassword("postgresql:///casos?host=/tmp/x&password=segredo"),
+            "postgresql:///tmp/x/casos");
+  try {
+    OpenLoadDatabase("postgresql://ana:segredo@/casos?host=/nenhuma/pasta");
+    ADD_FAILURE() << "connected";
+  } catch (const ELoadError& error) {
+    const std::string message = error.what();
+    EXPECT_EQ(message.find("segredo"), std::string::npos) << message;
+    EXPECT_EQ(message.rfind("banco de dados postgresql://ana@", 0), 0u) << message;
+  }
+}
+
+}  // namespace
+}  // namespace validador::load
