@@ -164,6 +164,9 @@ void TfrmCarga::EndRun(QPushButton* startedBy) {
   DriveComboBox1->setEnabled(true);
   dlb1->setEnabled(true);
   btnInterromper->hide();
+#ifdef VALIDADOR_HAS_LOAD
+  btnCarregar->show();
+#endif
   stopShortcut_->setEnabled(false);
   if (!focusSetByCommand_ && startedBy != nullptr) startedBy->setFocus(Qt::OtherFocusReason);
   state_ = CommandState::Idle;
@@ -175,7 +178,8 @@ void TfrmCarga::EndRun(QPushButton* startedBy) {
 }
 
 void TfrmCarga::SetCommandButtonsEnabled(bool enabled) {
-  for (QPushButton* button : {btnAbreTodos, btnAbreUm, btnGeraResult, btnLimpaTela, btnConfereHash}) {
+  for (QPushButton* button :
+       {btnAbreTodos, btnAbreUm, btnGeraResult, btnLimpaTela, btnConfereHash, btnCarregar}) {
     button->setEnabled(enabled);
   }
 }
@@ -220,6 +224,7 @@ void TfrmCarga::ShowResultReport(const std::string& manifestDigest) {
 }
 
 void TfrmCarga::OfferTheStop() {
+  btnCarregar->hide();
   btnInterromper->setEnabled(true);
   btnInterromper->show();
   btnInterromper->setFocus(Qt::OtherFocusReason);

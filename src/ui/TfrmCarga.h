@@ -20,6 +20,7 @@
 
 #include "preview/MostraRelatorio.h"
 #include "ui/CargaRelay.h"
+#include "ui/CarregarDialog.h"
 #include "ui/ConfereHashDialog.h"
 #include "ui/ListingSaveDialog.h"
 #include "ui/ManifestReplace.h"
@@ -64,6 +65,10 @@ class TfrmCarga : public QWidget {
   // "Confere Hash": asks whether to check the manifest too, then audits the chosen folder
   // against its HASHV.txt.
   void btnConfereHashClick();
+  // "Carregar": asks where (CarregarDialog), then checks the chosen folder as "Abre Arquivos"
+  // does and loads it into that database from the same read; the log ends with the rows
+  // of each table and where they went.
+  void btnCarregarClick();
   // "Salvar lista de erros…": the error listing of the last check that ran to its end,
   // where and in the format the user chooses. Does nothing when there is none.
   void SalvarListaDeErros();
@@ -98,6 +103,10 @@ class TfrmCarga : public QWidget {
   using ConfereHashQuestion =
       std::function<std::optional<ConfereHashChoice>(QWidget* parent, const QString& folder)>;
   void SetConfereHashQuestion(ConfereHashQuestion question) { askConfereHash_ = std::move(question); }
+  // The question of "Carregar" (CarregarDialog unless replaced); nothing to cancel.
+  using CarregarQuestion =
+      std::function<std::optional<CarregarChoice>(QWidget* parent, const QString& caseNumber)>;
+  void SetCarregarQuestion(CarregarQuestion question) { askCarregar_ = std::move(question); }
   // Where the error listing goes (the save dialog unless replaced), starting at the
   // suggested path; nothing when the user cancels.
   using ListingSaveChooser =
@@ -182,6 +191,7 @@ class TfrmCarga : public QWidget {
 
   // ---- under the group: the check as a whole, and its stop ----
   QLabel* lblProgressoGeral = nullptr;
+  QPushButton* btnCarregar = nullptr;     // in the place of "Interromper" while no check runs
   QPushButton* btnInterromper = nullptr;  // shown only while a check runs; Escape does the same
 
  protected:
@@ -236,6 +246,9 @@ class TfrmCarga : public QWidget {
   bool InputsFitTheCodePage();
   void ShowResultReport(const std::string& manifestDigest);
   bool MayReplaceManifest();
+  // "Carregar"'s work on the worker (TfrmCargaCarregar.cpp): the check with the load beside
+  // it, then the load's end in the log.
+  void CarregaNaBase(const CarregarChoice& choice);
   // Shows "Interromper" (with the focus) and lets Escape stop: the check has begun.
   void OfferTheStop();
   // Asks whether to interrupt the running check; on yes asks the engine to stop.
@@ -276,6 +289,7 @@ class TfrmCarga : public QWidget {
   StopQuestion askToStop_ = &TfrmCarga::AskWithMessageBox;
   ReplaceManifestQuestion askToReplace_ = &AskToReplaceWithMessageBox;
   ConfereHashQuestion askConfereHash_ = &ConfereHashDialog::Ask;
+  CarregarQuestion askCarregar_ = &CarregarDialog::Ask;
   ListingSaveChooser chooseListingSave_ = &ChooseListingWithDialog;
   FolderOpener openFolder_;
   QPointer<TfrmListaErros> listaErros_;

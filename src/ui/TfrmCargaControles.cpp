@@ -234,6 +234,14 @@ void TfrmCarga::CreateOverallProgress() {
   btnInterromper->setIcon(style()->standardIcon(QStyle::SP_BrowserStop));
   btnInterromper->setToolTip(QStringLiteral("Interrompe a verificação em andamento (Esc)"));
   btnInterromper->hide();
+  btnCarregar = new QPushButton(QStringLiteral("Carregar"), this);
+  btnCarregar->setFont(MsSansSerif(kFontPixels, true));
+  btnCarregar->setIcon(style()->standardIcon(QStyle::SP_DriveHDIcon));
+#ifdef VALIDADOR_HAS_LOAD
+  btnCarregar->setToolTip(QStringLiteral("Verifica a pasta escolhida e a carrega num banco de dados"));
+#else
+  btnCarregar->hide();
+#endif
   stopShortcut_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   stopShortcut_->setEnabled(false);
 }
@@ -258,9 +266,9 @@ QString TfrmCarga::SuggestedLogPath() const {
 
 void TfrmCarga::SetTabOrder() {
   // Tab places 0-4, 6, 15-18, then "Confere Hash"; the rest are no tab stops.
-  const std::array<QWidget*, 11> order = {edtNrCaso,     edtNrBanco,    btnAbreTodos,   btnAbreUm,
+  const std::array<QWidget*, 12> order = {edtNrCaso,     edtNrBanco,    btnAbreTodos,   btnAbreUm,
                                           btnGeraResult, dlb1,          DriveComboBox1, btnLimpaTela,
-                                          cbHash,        redtResultado, btnConfereHash};
+                                          cbHash,        redtResultado, btnConfereHash, btnCarregar};
   for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
   G->setFocusPolicy(Qt::NoFocus);
   edtNrCaso->setFocus();
@@ -300,6 +308,7 @@ void TfrmCarga::NameControls() {
                                                     {redtResultado, "redtResultado"},
                                                     {lblProgressoGeral, "lblProgressoGeral"},
                                                     {btnInterromper, "btnInterromper"},
+                                                    {btnCarregar, "btnCarregar"},
                                                     {btnConfereHash, "btnConfereHash"},
                                                     {lblLinhasComErro, "lblLinhasComErro"}};
   for (const auto& [widget, name] : named) widget->setObjectName(QLatin1String(name));
@@ -316,6 +325,7 @@ void TfrmCarga::ConnectCommands() {
   connect(btnLimpaTela, &QPushButton::clicked, this, [this] { btnLimpaTelaClick(); });
   connect(btnConfereHash, &QPushButton::clicked, this, [this] { btnConfereHashClick(); });
   connect(btnInterromper, &QPushButton::clicked, this, [this] { OfferToStop(); });
+  connect(btnCarregar, &QPushButton::clicked, this, [this] { btnCarregarClick(); });
   connect(stopShortcut_, &QShortcut::activated, this, [this] { OfferToStop(); });
 }
 

@@ -59,6 +59,7 @@ void TfrmCarga::ArrangeControls(const QSize& client) {
   constexpr int kButtonHeight = 35;
   constexpr int kGap = 8;
   btnInterromper->setGeometry(logRight - kButtonWidth, underGroup + 6, kButtonWidth, kButtonHeight);
+  btnCarregar->setGeometry(btnInterromper->geometry());
   const int progressLeft = kGroupLeft + G->x();
   lblProgressoGeral->setGeometry(progressLeft, underGroup + 6, btnInterromper->x() - kGap - progressLeft,
                                  kButtonHeight);

@@ -269,6 +269,10 @@ void TestJanela::confereHashButton() {
   QVERIFY(QTest::qWaitForWindowActive(&*window));
   window->edtNrCaso->setFocus();
   QTest::keyClick(window->edtNrCaso, Qt::Key_Backtab);
+  if (window->btnCarregar->isVisible()) {  // "Carregar", where the build loads, is the last stop
+    QCOMPARE(QApplication::focusWidget(), window->btnCarregar);
+    QTest::keyClick(window->btnCarregar, Qt::Key_Backtab);
+  }
   QCOMPARE(QApplication::focusWidget(), button);
 }
 

@@ -13,9 +13,10 @@ using validador::ui::TfrmCarga;
 
 namespace {
 
-const QStringList kGrowing = {
-    "GroupBox4",         "Shape1",        "Shape2", "Shape3", "dlb1", "redtResultado", "RxLabel2", "Memo2",
-    "lblProgressoGeral", "btnInterromper"};
+const QStringList kGrowing = {"GroupBox4",      "Shape1",     "Shape2",
+                              "Shape3",         "dlb1",       "redtResultado",
+                              "RxLabel2",       "Memo2",      "lblProgressoGeral",
+                              "btnInterromper", "btnCarregar"};
 
 // The geometry (in window coordinates) of every named control.
 QMap<QString, QRect> Places(const TfrmCarga& window) {
@@ -55,6 +56,7 @@ void ExpectEverythingShows(const TfrmCarga& window) {
   QVERIFY(places["btnInterromper"].top() > group.bottom());
   QVERIFY(places["btnInterromper"].bottom() < places["RxLabel2"].top());
   QVERIFY(places["lblProgressoGeral"].right() < places["btnInterromper"].left());
+  QCOMPARE(places["btnCarregar"], places["btnInterromper"]);  // one shows while the other hides
   QCOMPARE(places["RxLabel2"].bottom(), client.bottom());
 }
 
