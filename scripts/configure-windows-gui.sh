@@ -2,7 +2,8 @@
 # Configures a cross-build for 64-bit Windows with the desktop program: Qt for Windows
 # comes from scripts/build-qt-windows.sh (built into its cache folder first when it is
 # not there yet: about 30 minutes on two processors), libxlsxwriter and zlib from
-# scripts/build-xlsxwriter-windows.sh (about a minute), the host's Qt gives moc, rcc and
+# scripts/build-xlsxwriter-windows.sh (about a minute), SQLite from
+# scripts/build-sqlite-windows.sh (about a minute), the host's Qt gives moc, rcc and
 # uic. Prints the Qt prefix as its last line.
 # Usage: scripts/configure-windows-gui.sh BUILD_DIR [CMAKE_OPTIONS...]
 #        (a GoogleTest for Windows is added with -DCMAKE_FIND_ROOT_PATH="QT;GTEST" by the
@@ -15,7 +16,8 @@ shift
 scripts/setup.sh --windows-gui
 qt_prefix=$(scripts/build-qt-windows.sh | tail -n 1)
 xlsx_prefix=$(scripts/build-xlsxwriter-windows.sh | tail -n 1)
-roots="$qt_prefix;$xlsx_prefix"
+sqlite_prefix=$(scripts/build-sqlite-windows.sh | tail -n 1)
+roots="$qt_prefix;$xlsx_prefix;$sqlite_prefix"
 extra=()
 for option in "$@"; do
   case $option in

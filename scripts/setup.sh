@@ -6,7 +6,8 @@
 #   --windows        also MinGW-w64 and Wine (scripts/test-windows.sh)
 #   --windows-gui    also what building Qt for Windows from Debian's source and testing,
 #                    driving and packaging the desktop program under Wine need
-#                    (scripts/build-qt-windows.sh, scripts/drive-windows.sh, NSIS)
+#                    (scripts/build-qt-windows.sh, scripts/build-sqlite-windows.sh: tclsh,
+#                    scripts/drive-windows.sh, NSIS)
 #   --package        also what scripts/package.sh and test-package.sh need (dpkg-dev,
 #                    help2man, zip, lintian, man-db)
 set -euo pipefail
@@ -29,7 +30,7 @@ for option in "$@"; do
     --windows-gui)
       packages+=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
         wine wine64 dpkg-dev qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
-        nsis zip unzip xvfb xauth xdotool poppler-utils) ;;
+        nsis zip unzip xvfb xauth xdotool poppler-utils tcl) ;;
     --package) packages+=(dpkg-dev help2man zip lintian man-db) ;;
     *) echo "setup: unknown option $option" >&2; exit 64 ;;
   esac

@@ -35,12 +35,15 @@ fi
 # libxlsxwriter and zlib for Windows from Debian's source, cached as Qt is: the programs
 # write workbooks as the Linux ones do.
 xlsx_prefix=$(scripts/build-xlsxwriter-windows.sh | tail -n 1)
+# SQLite for Windows, the same way: the programs load deliveries into SQLite files.
+sqlite_prefix=$(scripts/build-sqlite-windows.sh | tail -n 1)
 
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
-  -DCMAKE_FIND_ROOT_PATH="$gtest_prefix;$xlsx_prefix" \
+  -DCMAKE_FIND_ROOT_PATH="$gtest_prefix;$xlsx_prefix;$sqlite_prefix" \
   -DVALIDADOR_GUI=OFF -DVALIDADOR_BENCH=OFF -DVALIDADOR_WERROR=ON >/dev/null
-test_programs=(layout_tests validation_tests hash_tests platform_tests engine_tests cli_core_tests cli_tests)
+test_programs=(layout_tests validation_tests hash_tests platform_tests engine_tests cli_core_tests cli_tests
+  load_tests)
 cmake --build "$build_dir" --parallel "$(nproc)" --target validador-cli "${test_programs[@]}"
 echo "== Windows build: $((SECONDS - started)) s =="
 
@@ -106,6 +109,14 @@ same_workbook() {
   cmp -s <(unzip -p "$first" xl/worksheets/sheet3.xml | sed "$dated") \
     <(unzip -p "$second" xl/worksheets/sheet3.xml | sed "$dated")
 }
+# Databases hold the folder and the time of each load (table cargas): every other row
+# must be the same.
+same_database() {
+  local first=$1 second=$2
+  [[ -s $first && -s $second ]] || return 1
+  cmp -s <(sqlite3 "$first" .dump | grep -v '^INSERT INTO cargas ') \
+    <(sqlite3 "$second" .dump | grep -v '^INSERT INTO cargas ')
+}
 # compare TITLE FILES_TO_COMPARE -- ARGUMENTS...: runs both programs and compares stdout,
 # stderr, exit status and the files named (relative to the copies).
 compare() {
@@ -131,6 +142,8 @@ compare() {
   for file in "${files[@]}"; do
     if [[ $file == *.xlsx ]]; then
       same_workbook "$work/linux/$file" "$work/windows/$file" || { same=no; echo "   $file differs"; }
+    elif [[ $file == *.sqlite ]]; then
+      same_database "$work/linux/$file" "$work/windows/$file" || { same=no; echo "   $file differs"; }
     else
       cmp "$work/linux/$file" "$work/windows/$file" || same=no
     fi
@@ -157,6 +170,10 @@ compare "check in a folder named with letters outside ASCII, its workbook there"
   check "Entrega Łódź" --case 2024.0042-7 --bank 987 --hash tiger --manifest --errors "Entrega Łódź/erros.xlsx"
 compare "a listing that would replace the chosen file" "Entrega Łódź/E_EXTRATO_BANCARIO.txt.csv" -- \
   check-file "Entrega Łódź/E_EXTRATO_BANCARIO.txt.csv" --bank 987 --errors "Entrega Łódź/E_EXTRATO_BANCARIO.txt.csv"
+compare "load of the valid example into a new SQLite file" carga.sqlite -- \
+  load entrega-valida --case 2024.0042-7 --bank 987 --db carga.sqlite
+compare "load of the example with errors, the lines with no fault" carga-parcial.sqlite -- \
+  load entrega-com-erros --case 2024.0042-7 --bank 987 --db carga-parcial.sqlite --partial
 compare "verify of that folder against its manifest" -- verify "Entrega Łódź" --hash tiger
 SEPARATORS_MAY_DIFFER=yes compare "check-file refusing to shorten the folder's manifest" \
   "Entrega Łódź/HASHV.txt" -- \
@@ -170,6 +187,17 @@ compare "hash of the 4.6 GiB file and of a missing one" -- \
   hash --hash md5 "Entrega grande/E_EXTRATO_BANCARIO.txt" "Entrega Łódź/falta.txt"
 compare "wrong use" -- check "Entrega Łódź" --bank 987
 compare "help" -- --help
+
+# Windows loads into SQLite only: a PostgreSQL target is wrong use there, said so.
+pg_status=0
+(cd "$work/windows" && wine "$windows_cli" load entrega-valida --case 2024.0042-7 --bank 987 \
+  --db postgresql://localhost/casos >/dev/null 2>"$work/windows.err") || pg_status=$?
+if [[ $pg_status == 64 ]] && grep -q 'não carrega em PostgreSQL' "$work/windows.err"; then
+  echo "refused: a PostgreSQL target on Windows (exit status 64)"
+else
+  echo "DIFFERENT: a PostgreSQL target on Windows ended with $pg_status: $(cat "$work/windows.err")"
+  differing=$((differing + 1))
+fi
 
 echo "== $compared comparisons, $differing different =="
 echo "== command line under Wine: $((SECONDS - started)) s =="

@@ -110,6 +110,9 @@ class LoadCommand final : public CheckCommandBase {
 #ifdef VALIDADOR_HAS_LOAD
     const std::string target = parsed.Value(kDbOption.name).value_or("");
     if (target.empty()) throw UsageError("--db não pode ser vazio");
+    if (load::IsPostgresTarget(target) && !load::PostgresAvailable()) {
+      throw UsageError("esta versão do programa não carrega em PostgreSQL; use um arquivo SQLite em --db");
+    }
     load::PedidoDeCarga pedido;
     pedido.caso = Cp1252ToUtf8(carga.edtNrCaso);
     pedido.banco = Cp1252ToUtf8(carga.edtNrBanco);

@@ -10,6 +10,7 @@
 
 #include "load/LoadDatabase.h"
 #include "load/SqliteDatabase.h"
+#include "platform/FileSystem.h"
 
 namespace validador::load {
 namespace {
@@ -60,6 +61,12 @@ class SqliteDatabase final : public LoadDatabase {
 
 std::string TableWhere(const LoadTable& table) { return "tabela " + table.name; }
 
+#ifdef _WIN32
+constexpr const char* kPathSeparators = "/\\";
+#else
+constexpr const char* kPathSeparators = "/";
+#endif
+
 // What a user can do about the commonest errors, beside the engine's own words.
 std::string HintFor(int code) {
   switch (code & 0xff) {
@@ -73,12 +80,20 @@ std::string HintFor(int code) {
   }
 }
 
+// The folder a database file would be made in ("." for a bare name).
+std::string FolderOf(const std::string& path) {
+  const std::size_t slash = path.find_last_of(kPathSeparators);
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? path.substr(0, 1) : path.substr(0, slash);
+}
+
 SqliteDatabase::SqliteDatabase(std::string path) : path_(std::move(path)) {
   const int opened = sqlite3_open_v2(
       path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
   if (opened != SQLITE_OK) {
-    const std::string message =
-        (db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(opened)) + HintFor(opened);
+    const bool noFolder = (opened & 0xff) == SQLITE_CANTOPEN && !platform::IsDirectory(FolderOf(path_));
+    const std::string message = (db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(opened)) +
+                                (noFolder ? " (a pasta do arquivo não existe)" : HintFor(opened));
     sqlite3_close(db_);
     db_ = nullptr;
     throw ELoadError("banco de dados " + path_ + ": " + message);

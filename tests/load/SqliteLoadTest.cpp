@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#ifdef __linux__
 #include <sys/mount.h>
+#endif
 
 #include <filesystem>
 #include <string>
@@ -63,20 +65,37 @@ TEST(SqliteLoad, NotADatabaseIsRefused) {
   EXPECT_EQ(testsupport::ReadAll(target), std::string(4096, 'x'));
 }
 
-// A small file system of its own (tmpfs), where the system lets the tests mount one.
+TEST(SqliteLoad, FolderThatIsNotThereIsNamedAsTheCause) {
+  Delivery delivery("2024.1", "001", 1);
+  const std::string target = delivery.dir.File("sumiu") + "/carga.sqlite";
+  EXPECT_EQ(LoadError(delivery, target),
+            "banco de dados " + target + ": unable to open database file (a pasta do arquivo não existe)");
+  EXPECT_FALSE(std::filesystem::exists(delivery.dir.Path() / "sumiu"));
+}
+
+// A small file system of its own (tmpfs), where the system lets the tests mount one
+// (Linux, as root or in a user namespace).
 class SmallFileSystem {
  public:
-  explicit SmallFileSystem(const std::string& size) {
+  explicit SmallFileSystem([[maybe_unused]] const std::string& size) {
     std::filesystem::create_directory(folder_.Path() / "fs");
+#ifdef __linux__
     mounted_ = mount("tmpfs", Point().c_str(), "tmpfs", 0, ("size=" + size).c_str()) == 0;
+#endif
   }
   ~SmallFileSystem() {
+#ifdef __linux__
     if (mounted_) umount2(Point().c_str(), MNT_DETACH);
+#endif
   }
   bool Mounted() const { return mounted_; }
   std::string Point() const { return (folder_.Path() / "fs").string(); }
   bool MakeReadOnly() const {
+#ifdef __linux__
     return mount("tmpfs", Point().c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+#else
+    return false;
+#endif
   }
 
  private:
