@@ -9,10 +9,11 @@ ROOT = pathlib.Path(__file__).resolve().parent.parent
 BANK, CASE = "987", "2024.0042-7"
 
 
-def timed(argv, allowed=(0, 1)):
-    """Runs argv with stdout discarded; returns (wall seconds, peak RSS in MiB)."""
+def timed(argv, allowed=(0, 1), quiet=False):
+    """Runs argv with stdout (and, when quiet, stderr) discarded; returns (wall seconds, peak
+    RSS in MiB)."""
     start = time.perf_counter()
-    proc = subprocess.Popen(argv, stdout=subprocess.DEVNULL)
+    proc = subprocess.Popen(argv, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL if quiet else None)
     _, status, usage = os.wait4(proc.pid, 0)
     elapsed = time.perf_counter() - start
     code = os.waitstatus_to_exitcode(status)

@@ -66,7 +66,7 @@ def sqlite_import(files, database):
         columns = ", ".join(f"c{i}" for i in range(fields_of(path)))
         script.append(f"CREATE TABLE {table_of(path)} ({columns});")
         script.append(f".import '{path}' {table_of(path)}")
-    return ["sqlite3", str(database), "\n".join(script)]
+    return ["sqlite3", str(database), *script]
 
 
 def psql_copy(files, uri):
@@ -74,7 +74,7 @@ def psql_copy(files, uri):
     for path in files:
         columns = ", ".join(f"c{i} text" for i in range(fields_of(path)))
         commands += ["-c", f"CREATE TABLE {table_of(path)} ({columns})",
-                     "-c", f"\\copy {table_of(path)} FROM '{path}'"]
+                     "-c", f"\\copy {table_of(path)} FROM '{path}' WITH (ENCODING 'WIN1252')"]
     return ["psql", "-q", uri, "-v", "ON_ERROR_STOP=1", *commands]
 
 
@@ -111,7 +111,7 @@ def main():
                         server.fresh("carga")
                         server.fresh("importacao")
                         target, reference = server.uri("carga"), psql_copy(files, server.uri("importacao"))
-                    seconds, peak = timed([cli, "load", str(folder), "--case", CASE, "--bank", BANK, "--db", target])
+                    seconds, peak = timed([cli, "load", str(folder), "--case", CASE, "--bank", BANK, "--db", target], quiet=True)
                     ours.append(seconds)
                     peaks.append(peak)
                     theirs.append(timed(reference, allowed=(0,))[0])

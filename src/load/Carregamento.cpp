@@ -11,8 +11,8 @@ namespace validador::load {
 namespace {
 
 // A batch goes to the writer at this many bytes or rows, whichever comes first.
-constexpr std::size_t kBatchBytes = std::size_t{1} << 20;
-constexpr std::size_t kBatchRows = 8192;
+constexpr std::size_t kBatchBytes = std::size_t{1} << 19;
+constexpr std::size_t kBatchRows = 4096;
 
 bool BatchFull(const RowBatch& batch) { return batch.Bytes() >= kBatchBytes || batch.Rows() >= kBatchRows; }
 
@@ -76,7 +76,7 @@ void Carregamento::Line(std::string_view line, bool cut) {
   const std::int64_t number = ++line_;
   if (failed_ && !pedido_.parcial) return;  // nothing of this load will be kept
   if (pedido_.parcial && (LineHasFault(number) || cut)) return;
-  if (!batch_) batch_.emplace(RecordTableOf(type_));
+  if (!batch_) batch_.emplace(writer_->Spare(RecordTableOf(type_)));
   AppendRecordRow({type_, id_, pedido_.caso}, line, number, *batch_);
   ++record_.linhas[static_cast<std::size_t>(type_)];
   if (BatchFull(*batch_)) SendBatch();
@@ -118,7 +118,7 @@ void Carregamento::AddFault(const ListingRow& row) {
 
 void Carregamento::SendFaults(bool whenFull) {
   if (faults_.Empty() || (whenFull && !BatchFull(faults_))) return;
-  writer_->Push(std::exchange(faults_, RowBatch(FaultsTable())));
+  writer_->Push(std::exchange(faults_, writer_->Spare(FaultsTable())));
 }
 
 void Carregamento::SendBatch() {

@@ -10,6 +10,7 @@ LoadWriter::~LoadWriter() {
   {
     const std::lock_guard<std::mutex> lock(mutex_);
     waiting_.clear();
+    spare_.clear();
   }
   Stop();
 }
@@ -21,6 +22,15 @@ void LoadWriter::Push(RowBatch&& batch) {
   waiting_.push_back(std::move(batch));
   lock.unlock();
   changed_.notify_all();
+}
+
+RowBatch LoadWriter::Spare(const LoadTable& table) {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  if (spare_.empty()) return RowBatch(table);
+  RowBatch batch = std::move(spare_.front());
+  spare_.pop_front();
+  batch.Reset(table);
+  return batch;
 }
 
 void LoadWriter::Finish() {
@@ -69,6 +79,7 @@ void LoadWriter::WriteBatches() {
     }
     lock.lock();
     writing_ = false;
+    if (spare_.empty()) spare_.push_back(std::move(batch));
     lock.unlock();
     changed_.notify_all();
   }

@@ -28,6 +28,9 @@ class LoadWriter {
   // Hands a batch to the thread, waiting while kBatchesWaiting wait. Throws the error the
   // thread met writing an earlier batch.
   void Push(RowBatch&& batch);
+  // An empty batch for rows of `table`: one already written when there is one (its memory
+  // kept, so that a load does not ask the system for fresh pages at every batch).
+  RowBatch Spare(const LoadTable& table);
   // Waits until every batch is written and stops the thread; throws the error it met.
   void Finish();
 
@@ -40,6 +43,7 @@ class LoadWriter {
   std::mutex mutex_;
   std::condition_variable changed_;
   std::deque<RowBatch> waiting_;
+  std::deque<RowBatch> spare_;  // the last batch written, kept for its memory
   bool writing_ = false;
   bool ending_ = false;
   std::exception_ptr error_;

@@ -16,6 +16,14 @@ class RowBatch {
  public:
   explicit RowBatch(const LoadTable& table) : table_(&table) {}
 
+  // Empty again, for rows of `table`; the memory is kept for the next rows.
+  void Reset(const LoadTable& table) {
+    table_ = &table;
+    text_.clear();
+    ends_.clear();
+    nulls_.clear();
+  }
+
   const LoadTable& Table() const { return *table_; }
   std::size_t Columns() const { return table_->columns.size(); }
   std::size_t Rows() const { return ends_.size() / Columns(); }

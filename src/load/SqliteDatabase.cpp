@@ -100,7 +100,9 @@ SqliteDatabase::SqliteDatabase(std::string path) : path_(std::move(path)) {
   }
   sqlite3_busy_timeout(db_, kBusyMilliseconds);
   sqlite3_extended_result_codes(db_, 1);
-  Execute("PRAGMA cache_size = -16384", "");
+  // 8 MiB of pages; the sort that builds the indexes at the end takes as much again. More
+  // gains little and the load's memory must stay the same whatever the delivery's size.
+  Execute("PRAGMA cache_size = -8192", "");
 }
 
 SqliteDatabase::~SqliteDatabase() {
