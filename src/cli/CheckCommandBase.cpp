@@ -1,11 +1,13 @@
 #include "cli/CheckCommandBase.h"
 
-#include <algorithm>
 #include <array>
-#include <functional>
+#include <cstdint>
 #include <cstdio>
+#include <exception>
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "base/Mensagens.h"
 #include "cli/ConsoleHooks.h"

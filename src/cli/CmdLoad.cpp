@@ -1,10 +1,15 @@
 // `load`: the check of `check`, and the delivery loaded into a database from the same read.
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "base/Cp1252.h"
 #include "base/Mensagens.h"

@@ -1,7 +1,12 @@
 #include "load/Carregamento.h"
 
 #include <chrono>
+#include <cstdint>
 #include <ctime>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "base/Cp1252.h"

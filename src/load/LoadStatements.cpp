@@ -2,6 +2,10 @@
 
 #include "load/LoadDatabase.h"
 
+#include <cstddef>
+#include <string>
+#include <vector>
+
 namespace validador::load {
 namespace {
 

@@ -1,8 +1,13 @@
 #include "load/LoadTables.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <stdexcept>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "layout/LayoutTable.h"
 

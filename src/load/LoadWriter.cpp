@@ -1,5 +1,7 @@
 #include "load/LoadWriter.h"
 
+#include <exception>
+#include <mutex>
 #include <utility>
 
 namespace validador::load {

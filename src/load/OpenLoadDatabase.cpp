@@ -1,4 +1,8 @@
 #include "load/LoadDatabase.h"
+
+#include <memory>
+#include <string>
+
 #include "load/SqliteDatabase.h"
 #ifdef VALIDADOR_HAS_POSTGRES
 #include "load/PostgresDatabase.h"

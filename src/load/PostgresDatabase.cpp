@@ -6,8 +6,11 @@
 #include <libpq-fe.h>
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace validador::load {
@@ -86,6 +89,7 @@ void PostgresDatabase::Fail(const std::string& where, const std::string& message
 Result PostgresDatabase::Run(const std::string& sql, const std::string& where,
                              const std::vector<std::string>& values) {
   std::vector<const char*> pointers;
+  pointers.reserve(values.size());
   for (const std::string& value : values) pointers.push_back(value.c_str());
   Result result(PQexecParams(connection_, sql.c_str(), static_cast<int>(values.size()), nullptr,
                              pointers.data(), nullptr, nullptr, 0));
@@ -161,6 +165,7 @@ std::vector<EarlierLoad> PostgresDatabase::LoadsOf(const LoadRecord& record, std
           TableWhere(LoadsTable()),
           {record.numCaso, record.numBanco, record.digestoManifesto, std::to_string(except)});
   std::vector<EarlierLoad> loads;
+  loads.reserve(static_cast<std::size_t>(PQntuples(result.get())));
   for (int row = 0; row < PQntuples(result.get()); ++row) {
     loads.push_back({std::stoll(PQgetvalue(result.get(), row, 0)), PQgetvalue(result.get(), row, 1)});
   }

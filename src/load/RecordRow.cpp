@@ -1,6 +1,10 @@
 #include "load/RecordRow.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/Cp1252.h"

@@ -16,6 +16,7 @@
 #include <QStandardPaths>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <optional>
 
 #ifdef VALIDADOR_HAS_LOAD
 #include "load/LoadDatabase.h"

@@ -1,8 +1,11 @@
 // "Carregar": the chosen folder checked as "Abre Arquivos" checks it, and loaded into a
 // database from the same read, on the worker thread with the progress and "Interromper".
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/Cp1252.h"
 #include "platform/FileSystem.h"

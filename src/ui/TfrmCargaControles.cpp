@@ -6,6 +6,10 @@
 #include <QPixmap>
 #include <QShortcut>
 #include <QStyle>
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <utility>
 
 #include "preview/ReportTarget.h"
 #include "branding/Branding.h"

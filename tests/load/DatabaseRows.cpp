@@ -5,7 +5,11 @@
 #endif
 #include <sqlite3.h>
 
+#include <cstddef>
 #include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace testsupport {
 namespace {

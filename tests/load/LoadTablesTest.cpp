@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@ namespace {
 
 std::vector<std::string> NamesOf(const LoadTable& table) {
   std::vector<std::string> names;
+  names.reserve(table.columns.size());
   for (const LoadColumn& column : table.columns) names.push_back(column.name);
   return names;
 }

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <random>
 #include <string>
@@ -65,6 +67,10 @@ LoadRun LoadOf(const Delivery& delivery, const std::string& target, LoadOptions 
     for (const LogLine& line : carga.Log.Lines()) {
       if (line.style == LogStyle::Error) run.log += Cp1252ToUtf8(line.text) + "\n";
     }
+    if (!carga.Verificacao.has_value()) {
+      ADD_FAILURE() << "the check left no verification\n" << run.log;
+      return run;
+    }
     run.done = load.Conclui(run.passed, carga.Verificacao->algoritmo, carga.DigestoDoManifesto());
   } catch (const ELoadError& error) {
     run.error = error.what();
@@ -109,7 +115,7 @@ TEST_P(LoadTest, EveryLineAsDeliveredWithItsTypedValues) {
                        "E\t987\t0001\t00010002\t1\t000003\tPIX recebido  de  Ana\t5012024\t42\t-0,5\tC"});
   delivery.WriteHeader();
   const LoadRun run = LoadOf(delivery, target);
-  ASSERT_TRUE(run.done) << run.error << run.log;
+  if (!run.done.has_value()) FAIL() << "run.done is empty\n" << run.error << run.log;
   EXPECT_EQ(run.done->linhas, (std::array<std::int64_t, kRecordTypes>{4, 4, 4, 3, 1, 4, 4, 4}));
   const std::string id = std::to_string(run.done->id);
 
@@ -156,7 +162,9 @@ TEST_P(LoadTest, EveryLineAsDeliveredWithItsTypedValues) {
   EXPECT_EQ(loads[0][1], "2024.0042-7");
   EXPECT_EQ(loads[0][2], "987");
   EXPECT_EQ(loads[0][3], "md5");
-  EXPECT_EQ(loads[0][4]->size(), 32u);
+  const std::optional<std::string>& manifestDigest = loads[0][4];
+  if (!manifestDigest.has_value()) FAIL() << "digesto_manifesto is NULL";
+  EXPECT_EQ(manifestDigest->size(), 32u);
   EXPECT_EQ(loads[0][5], "3");
   EXPECT_TRUE(loads[0][6] == "0" || loads[0][6] == "false");
   EXPECT_TRUE(loads[0][7] == "1" || loads[0][7] == "t");
@@ -193,7 +201,7 @@ TEST_P(LoadTest, RandomValidLinesReadBackExactly) {
   SetScanTuning({.blockSize = 97, .blocksInMemory = 5, .judgingThreads = 2});
   const LoadRun run = LoadOf(delivery, target);
   SetScanTuning(tuning);
-  ASSERT_TRUE(run.done) << run.error << run.log;
+  if (!run.done.has_value()) FAIL() << "run.done is empty\n" << run.error << run.log;
   const std::vector<Row> rows =
       QueryRows(target,
                 "SELECT descricao_historico, data_lancamento, data_lancamento_dt, valor_lancamento, "
@@ -237,7 +245,7 @@ TEST_P(LoadTest, PartialLoadTakesTheLinesWithNoFaultAndTheFaults) {
   delivery.WriteHeader();
   delivery.Remove(rtY);
   const LoadRun run = LoadOf(delivery, target, {.partial = true});
-  ASSERT_TRUE(run.done) << run.error << run.log;
+  if (!run.done.has_value()) FAIL() << "run.done is empty\n" << run.error << run.log;
   EXPECT_FALSE(run.passed);
   EXPECT_TRUE(run.done->parcial);
   EXPECT_EQ(QueryRows(target, "SELECT linha FROM e_extrato_bancario ORDER BY linha"),
@@ -261,7 +269,7 @@ TEST_P(LoadTest, PartialLoadTakesTheLinesWithNoFaultAndTheFaults) {
 
 TEST_P(LoadTest, SecondLoadIsRefusedAndReplaceLoadsItAgain) {
   const LoadRun first = LoadOf(delivery, target);
-  ASSERT_TRUE(first.done) << first.error;
+  if (!first.done.has_value()) FAIL() << "first.done is empty\n" << first.error;
   const auto before = Everything();
 
   const LoadRun again = LoadOf(delivery, target);
@@ -274,7 +282,7 @@ TEST_P(LoadTest, SecondLoadIsRefusedAndReplaceLoadsItAgain) {
   EXPECT_EQ(Everything(), before);
 
   const LoadRun replaced = LoadOf(delivery, target, {.replace = true});
-  ASSERT_TRUE(replaced.done) << replaced.error;
+  if (!replaced.done.has_value()) FAIL() << "replaced.done is empty\n" << replaced.error;
   ASSERT_EQ(replaced.done->substituidas.size(), 1u);
   EXPECT_EQ(replaced.done->substituidas[0].id, first.done->id);
   EXPECT_EQ(Count("cargas"), "1");

@@ -11,6 +11,8 @@
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
+#include <cstddef>
+#include <optional>
 
 #include "UiSupport.h"
 #include "support/Delivery.h"

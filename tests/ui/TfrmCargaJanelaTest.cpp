@@ -6,6 +6,8 @@
 #include <QFileSystemModel>
 #include <QFontInfo>
 #include <QTest>
+#include <utility>
+#include <vector>
 
 #include "UiSupport.h"
 #include "ui/WindowLook.h"

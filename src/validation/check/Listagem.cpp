@@ -3,6 +3,8 @@
 // whatever the log stops at.
 
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"

@@ -1,5 +1,10 @@
 #include "validation/check/Resultado.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+
 #include "hash/Calchash.h"
 #include "platform/ReplaceFile.h"
 #include "validation/check/CheckInputs.h"

@@ -1,7 +1,9 @@
 // The identification header: declared counts, contact data, case and bank numbers.
 
 #include <cerrno>
+#include <cstddef>
 #include <string>
+#include <utility>
 
 #include "base/Errors.h"
 #include "platform/Paths.h"

@@ -2,16 +2,20 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <cstddef>
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "hash/Calchash.h"
 #include "hash/DCPhash.h"
 #include "hash/DigestText.h"
-#include "base/Cp1252.h"
 #include "base/Mensagens.h"
 #include "platform/FileSystem.h"
 #include "platform/InputFile.h"

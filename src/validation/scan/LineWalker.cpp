@@ -1,6 +1,7 @@
 #include "validation/scan/LineWalker.h"
 
 #include <cstring>
+#include <string_view>
 
 namespace validador {
 namespace {
