@@ -3,6 +3,7 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
 #include <QSaveFile>
@@ -21,6 +22,16 @@ TLogBox::TLogBox(QWidget* parent) : QTextEdit(parent), baseColour_(palette().col
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setFont(LogBaseFont());
   document()->setDefaultFont(LogBaseFont());
+  setTabChangesFocus(true);
+}
+
+void TLogBox::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Tab && event->modifiers() == Qt::ControlModifier) {
+    insertPlainText(QStringLiteral("\t"));
+    event->accept();
+    return;
+  }
+  QTextEdit::keyPressEvent(event);
 }
 
 QTextCharFormat TLogBox::BaseFormat() const {
@@ -104,6 +115,7 @@ void TLogBox::contextMenuEvent(QContextMenuEvent* event) {
 std::optional<QString> TLogBox::SaveLines(const QString& path) const {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+  file.write("\xEF\xBB\xBF");  // UTF-8, said at the start: Notepad and the like read it so
   for (const QString& line : LinesAsShown()) {
     file.write(line.toUtf8());
     file.write("\r\n");

@@ -66,6 +66,8 @@ class TLogBox : public QTextEdit {
 
  protected:
   void contextMenuEvent(QContextMenuEvent* event) override;
+  // Tab leaves the log like any other field; Ctrl+Tab types a tab into it.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   static std::optional<QString> ChooseWithDialog(QWidget* parent, const QString& suggested);

@@ -197,6 +197,7 @@ void TestLogBox::savedLogHoldsTheLinesAsShown() {
 
   QCOMPARE(suggestions, (QStringList(2, QString::fromStdString(folder.File("Log-2024.txt")))));
   const std::string expected =
+      "\xEF\xBB\xBF"  // the byte-order mark: Windows editors read the text as UTF-8
       "ERRO!***\r\nArquivo: B_cadastro n\xC3\xA3o existe na pasta selecionada!\r\n\r\n"
       "tab\tdepois \xE2\x9C\x93 visto\r\n";
   QCOMPARE(uitest::ReadFileBytes(path), expected);

@@ -28,6 +28,7 @@ class TestJanela : public QObject {
   void startingState();
   void algorithmList();
   void tabOrder();
+  void tabLeavesTheLog();
   void pictures();
   void driveChoiceMovesTheFolderList();
   void confereHashButton();
@@ -206,12 +207,31 @@ void TestJanela::tabOrder() {
   QVERIFY(QTest::qWaitForWindowActive(&*window));
   window->edtNrCaso->setFocus();
   QStringList visited{QApplication::focusWidget()->objectName()};
-  for (int i = 0; i < 9; ++i) {
+  const int stops = window->btnCarregar->isVisible() ? 12 : 11;
+  for (int i = 1; i <= stops; ++i) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     visited << QApplication::focusWidget()->objectName();
   }
-  QCOMPARE(visited, (QStringList{"edtNrCaso", "edtNrBanco", "btnAbreTodos", "btnAbreUm", "btnGeraResult",
-                                 "dlb1", "DriveComboBox1", "btnLimpaTela", "cbHash", "redtResultado"}));
+  QStringList expected{"edtNrCaso",     "edtNrBanco",    "btnAbreTodos",   "btnAbreUm",
+                       "btnGeraResult", "dlb1",          "DriveComboBox1", "btnLimpaTela",
+                       "cbHash",        "redtResultado", "btnConfereHash"};
+  if (window->btnCarregar->isVisible()) expected << QStringLiteral("btnCarregar");
+  expected << QStringLiteral("edtNrCaso");  // and round again
+  QCOMPARE(visited, expected);
+}
+
+// Tab leaves the log like any field; Ctrl+Tab types a tab into it.
+void TestJanela::tabLeavesTheLog() {
+  ShownWindow window;
+  window->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&*window));
+  window->redtResultado->setFocus();
+  QTest::keyClick(window->redtResultado, Qt::Key_Tab, Qt::ControlModifier);
+  QCOMPARE(window->redtResultado->toPlainText(), QStringLiteral("\t"));
+  QCOMPARE(QApplication::focusWidget(), window->redtResultado);
+  QTest::keyClick(window->redtResultado, Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget(), window->btnConfereHash);
+  QCOMPARE(window->redtResultado->toPlainText(), QStringLiteral("\t"));
 }
 
 void TestJanela::pictures() {
@@ -249,8 +269,8 @@ void TestJanela::driveChoiceMovesTheFolderList() {
 }
 
 // The fifth command stands under the algorithm box it uses, above the gauge, in the group's
-// font, with a picture like the others; it ends the tab order (the log box takes Tab as a
-// character), so Shift+Tab from the case number reaches it.
+// font, with a picture like the others; it comes after the log in the tab order, last but
+// "Carregar", so Shift+Tab from the case number reaches it.
 void TestJanela::confereHashButton() {
   ShownWindow window;
   QPushButton* button = window->findChild<QPushButton*>(QStringLiteral("btnConfereHash"));
