@@ -41,8 +41,10 @@ TDriveComboBox::TDriveComboBox(QWidget* parent) : QComboBox(parent) {
   setInsertPolicy(QComboBox::NoInsert);
   lineEdit()->setPlaceholderText(QStringLiteral("Caminho de uma pasta"));
   setToolTip(QStringLiteral("Escolha um disco, ou digite ou cole o caminho de uma pasta e tecle Enter"));
-  addItems(MountedRoots());
-  connect(this, &QComboBox::activated, this, [this](int index) { emit DriveChosen(itemText(index)); });
+  // Each drive shown with the system's separators ("C:\\"), kept as Qt writes paths ("C:/").
+  for (const QString& root : MountedRoots()) addItem(QDir::toNativeSeparators(root), root);
+  connect(this, &QComboBox::activated, this,
+          [this](int index) { emit DriveChosen(itemData(index).toString()); });
   // Return in the box: the typed or pasted path (a drive's root is one too).
   connect(lineEdit(), &QLineEdit::returnPressed, this, [this] {
     const QString path = CleanedPath(lineEdit()->text());
@@ -60,13 +62,13 @@ QString TDriveComboBox::CleanedPath(const QString& typed) {
 
 QStringList TDriveComboBox::Drives() const {
   QStringList roots;
-  for (int i = 0; i < count(); ++i) roots << itemText(i);
+  for (int i = 0; i < count(); ++i) roots << itemData(i).toString();
   return roots;
 }
 
 void TDriveComboBox::ShowDriveOf(const QString& folder) {
   const QSignalBlocker quiet(this);
-  const int index = findText(RootOf(folder, Drives()));
+  const int index = findData(RootOf(folder, Drives()));
   if (index >= 0) setCurrentIndex(index);
   setEditText(QDir::toNativeSeparators(folder));
   lineEdit()->setCursorPosition(0);

@@ -14,7 +14,8 @@ class TDriveComboBox : public QComboBox {
  public:
   explicit TDriveComboBox(QWidget* parent = nullptr);
 
-  // Root folders of the listed volumes, in list order.
+  // Root folders of the listed volumes, in list order, as Qt writes paths ("C:/"); the list
+  // shows them with the system's separators.
   QStringList Drives() const;
   // Shows the volume that holds `folder` (the deepest root that contains it) in the list,
   // and the folder's path in the box.

@@ -260,7 +260,10 @@ void TestJanela::driveChoiceMovesTheFolderList() {
            QStringLiteral("/media/usb2"));
   QCOMPARE(window.dlb1->Directory(), QDir::currentPath());
 
-  const int rootRow = window.DriveComboBox1->findText(root);
+  const int rootRow = window.DriveComboBox1->findData(root);
+  QVERIFY(rootRow >= 0);
+  // Shown with the system's separators: "C:\" on Windows.
+  QCOMPARE(window.DriveComboBox1->itemText(rootRow), QDir::toNativeSeparators(root));
   window.DriveComboBox1->setCurrentIndex(rootRow);
   emit window.DriveComboBox1->activated(rootRow);
 
