@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
+#include <QPrinterInfo>
 #include <QScreen>
 #include <QStyle>
 #include <QToolBar>
@@ -126,6 +127,16 @@ QString ReportPreview::FolderLine() const {
 // printer keeps that file only when the user prints to a file: choosing a printer in
 // the dialog empties it, and so does cancelling.
 void ReportPreview::Print() {
+#ifdef Q_OS_WIN
+  // Windows' own print dialog shows nothing at all when no printer is installed.
+  if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+    QMessageBox::information(
+        this, QStringLiteral("Imprimir relatório"),
+        QStringLiteral("Não há impressora instalada neste computador. Use \"Salvar PDF\" "
+                       "para guardar o relatório e imprimi-lo em outro."));
+    return;
+  }
+#endif
   printer_.setOutputFileName(target_.PdfPath());
   printer_.setOutputFormat(QPrinter::NativeFormat);
   QPrintDialog dialog(&printer_, this);

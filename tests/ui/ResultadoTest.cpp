@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinterInfo>
 #include <QTest>
 
 #include <QRegularExpression>
@@ -296,7 +297,18 @@ void TestResultado::pdfAndPrintoutAreNamedAfterTheCase() {
   QCOMPARE(dialogFolder, FolderOf(delivery));
   QCOMPARE(dialogFile, proposed);
   QVERIFY(uitest::ReadFileBytes(proposed).rfind("%PDF", 0) == 0);
+#ifdef Q_OS_WIN
+  // With no printer installed (as under Wine), "Imprimir" says so instead of doing nothing.
+  if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+    QCOMPARE(answerer.Boxes().size(), std::size_t{1});
+    QVERIFY2(answerer.Boxes().front().text.contains(QStringLiteral("Não há impressora instalada")),
+             qPrintable(answerer.Boxes().front().text));
+  } else {
+    QVERIFY(answerer.Boxes().empty());
+  }
+#else
   QVERIFY(answerer.Boxes().empty());
+#endif
   QVERIFY2(savedLine.contains(QStringLiteral("Resultado-2024-0042-7.pdf")), qPrintable(savedLine));
   QCOMPARE(opened, QStringList{proposed});
 #ifndef Q_OS_WIN
