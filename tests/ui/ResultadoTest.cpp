@@ -12,6 +12,9 @@
 #include <QTest>
 
 #include <QRegularExpression>
+#include <cstddef>
+#include <optional>
+#include <vector>
 
 #include "UiSupport.h"
 #include "hash/Calchash.h"

@@ -8,6 +8,11 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "UiSupport.h"
 #include "support/TempDir.h"
@@ -75,9 +80,10 @@ void TestLogBox::eachLineTakesItsStyle() {
 
   const std::vector<uitest::LineLook> looks = uitest::LooksOf(shown.box);
   QCOMPARE(static_cast<qsizetype>(looks.size()), texts.size());
-  for (int i = 0; i < texts.size(); ++i) {
-    const uitest::LineLook expected = uitest::ExpectedLook(styles[i].toLatin1(), texts[i]);
-    QCOMPARE(looks[i].text, texts[i]);
+  for (std::size_t i = 0; i < looks.size(); ++i) {
+    const qsizetype at = static_cast<qsizetype>(i);
+    const uitest::LineLook expected = uitest::ExpectedLook(styles[at].toLatin1(), texts[at]);
+    QCOMPARE(looks[i].text, texts[at]);
     QVERIFY(looks[i].uniform);
     QCOMPARE(looks[i].points, expected.points);
     QCOMPARE(looks[i].colour, expected.colour);
@@ -213,7 +219,7 @@ void TestLogBox::logThatCannotBeSavedIsShown() {
 
   shown.box.SaveLogAs();
 
-  QVERIFY(!shown.box.SaveLines(path)->isEmpty());
+  QVERIFY(!shown.box.SaveLines(path).value_or(QString()).isEmpty());  // an error, said
   QCOMPARE(answerer.Boxes().size(), std::size_t{1});
   // The path as the system writes it (on Windows with '\\' only).
   QVERIFY(answerer.Boxes().front().text.contains(QDir::toNativeSeparators(path)));
