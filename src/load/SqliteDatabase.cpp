@@ -104,9 +104,17 @@ SqliteDatabase::SqliteDatabase(std::string path) : path_(std::move(path)) {
   }
   sqlite3_busy_timeout(db_, kBusyMilliseconds);
   sqlite3_extended_result_codes(db_, 1);
-  // 8 MiB of pages; the sort that builds the indexes at the end takes as much again. More
-  // gains little and the load's memory must stay the same whatever the delivery's size.
-  Execute("PRAGMA cache_size = -8192", "");
+  try {
+    // 8 MiB of pages; the sort that builds the indexes at the end takes as much again. More
+    // gains little and the load's memory must stay the same whatever the delivery's size.
+    // (It reads the file's header: a file that is no database fails here.)
+    Execute("PRAGMA cache_size = -8192", "");
+  } catch (...) {
+    // No destructor runs for a constructor that throws: the connection is closed here.
+    sqlite3_close(db_);
+    db_ = nullptr;
+    throw;
+  }
 }
 
 SqliteDatabase::~SqliteDatabase() {
