@@ -1,8 +1,6 @@
 // `load`: the check of `check`, and the delivery loaded into a database from the same read.
 
 #include <array>
-#include <cstddef>
-#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -22,6 +20,7 @@
 #include "validation/check/Carga.h"
 #ifdef VALIDADOR_HAS_LOAD
 #include "load/Carregamento.h"
+#include "load/ConclusaoDaCarga.h"
 #include "load/LoadDatabase.h"
 #endif
 
@@ -41,23 +40,13 @@ constexpr std::array<OptionSpec, 10> kOptions = {
 
 #ifdef VALIDADOR_HAS_LOAD
 
-std::string Counted(std::int64_t count, std::string_view one, std::string_view many) {
-  return std::to_string(count) + " " + std::string(count == 1 ? one : many);
-}
-
 // Rows per table, and where they went, on the standard error: the standard output is the
 // check's log, the same as `check` writes.
 void ReportLoad(const load::CargaConcluida& done) {
-  std::string text = (done.parcial ? "carga parcial " : "carga ") + std::to_string(done.id) + " gravada em " +
-                     EscapeControls(done.banco) + ":";
-  for (std::size_t i = 0; i < load::kRecordTypes; ++i) {
-    text += "\n  " + load::RecordTables()[i].name + ": " + Counted(done.linhas[i], "linha", "linhas");
-  }
-  if (done.parcial) text += "\n  erros_carga: " + Counted(done.erros, "erro", "erros");
-  for (const load::EarlierLoad& earlier : done.substituidas) {
-    text += "\n  substituiu a carga " + std::to_string(earlier.id) + " de " + earlier.inicio;
-  }
-  std::fputs(("validador-cli: " + text + "\n").c_str(), stderr);
+  const load::RelatoDaCarga relato = load::RelataCarga(done, EscapeControls(done.banco));
+  std::string text = "validador-cli: " + relato.titulo;
+  for (const std::string& line : relato.linhas) text += "\n  " + line;
+  std::fputs((text + "\n").c_str(), stderr);
 }
 
 class LoadCompanion final : public CheckCompanion {
@@ -65,10 +54,7 @@ class LoadCompanion final : public CheckCompanion {
   explicit LoadCompanion(std::unique_ptr<load::Carregamento> load) : load_(std::move(load)) {}
 
   int Conclude(Carga& carga, int status) override {
-    const bool passed = status == kExitOk && carga.Verificacao.has_value();
-    const std::string algorithm = carga.Verificacao ? carga.Verificacao->algoritmo : carga.cbHashText;
-    const std::optional<load::CargaConcluida> done =
-        load_->Conclui(passed, algorithm, carga.DigestoDoManifesto());
+    const std::optional<load::CargaConcluida> done = load::ConcluiCarga(*load_, carga);
     if (done) {
       ReportLoad(*done);
     } else {

@@ -12,7 +12,7 @@ LoadWriter::~LoadWriter() {
   {
     const std::lock_guard<std::mutex> lock(mutex_);
     waiting_.clear();
-    spare_.clear();
+    spare_.reset();
   }
   Stop();
 }
@@ -28,9 +28,9 @@ void LoadWriter::Push(RowBatch&& batch) {
 
 RowBatch LoadWriter::Spare(const LoadTable& table) {
   const std::lock_guard<std::mutex> lock(mutex_);
-  if (spare_.empty()) return RowBatch(table);
-  RowBatch batch = std::move(spare_.front());
-  spare_.pop_front();
+  if (!spare_) return RowBatch(table);
+  RowBatch batch = std::move(*spare_);
+  spare_.reset();
   batch.Reset(table);
   return batch;
 }
@@ -81,7 +81,7 @@ void LoadWriter::WriteBatches() {
     }
     lock.lock();
     writing_ = false;
-    if (spare_.empty()) spare_.push_back(std::move(batch));
+    if (!spare_) spare_.emplace(std::move(batch));
     lock.unlock();
     changed_.notify_all();
   }

@@ -8,6 +8,7 @@
 #include <deque>
 #include <exception>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "load/LoadDatabase.h"
@@ -43,7 +44,7 @@ class LoadWriter {
   std::mutex mutex_;
   std::condition_variable changed_;
   std::deque<RowBatch> waiting_;
-  std::deque<RowBatch> spare_;  // the last batch written, kept for its memory
+  std::optional<RowBatch> spare_;  // the last batch written, kept for its memory
   bool writing_ = false;
   bool ending_ = false;
   std::exception_ptr error_;

@@ -1,7 +1,6 @@
 // "Carregar": the chosen folder checked as "Abre Arquivos" checks it, and loaded into a
 // database from the same read, on the worker thread with the progress and "Interromper".
 
-#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -14,6 +13,7 @@
 #include "ui/TfrmCarga.h"
 #ifdef VALIDADOR_HAS_LOAD
 #include "load/Carregamento.h"
+#include "load/ConclusaoDaCarga.h"
 #include "load/LoadDatabase.h"
 #endif
 
@@ -22,22 +22,12 @@ namespace validador::ui {
 #ifdef VALIDADOR_HAS_LOAD
 namespace {
 
-std::string Counted(std::int64_t count, const char* one, const char* many) {
-  return std::to_string(count) + " " + (count == 1 ? one : many);
-}
-
 // The load's end as the log tells it (UTF-8): where the rows went, how many per table.
 std::vector<std::string> LoadLines(const load::CargaConcluida& done) {
-  std::vector<std::string> lines{(done.parcial ? "Carga parcial " : "Carga ") + std::to_string(done.id) +
-                                 " gravada em " + done.banco + ":"};
-  for (std::size_t i = 0; i < load::kRecordTypes; ++i) {
-    lines.push_back("    " + load::RecordTables()[i].name + ": " +
-                    Counted(done.linhas[i], "linha", "linhas"));
-  }
-  if (done.parcial) lines.push_back("    erros_carga: " + Counted(done.erros, "erro", "erros"));
-  for (const load::EarlierLoad& earlier : done.substituidas) {
-    lines.push_back("    substituiu a carga " + std::to_string(earlier.id) + " de " + earlier.inicio);
-  }
+  load::RelatoDaCarga relato = load::RelataCarga(done, done.banco);
+  relato.titulo[0] = 'C';
+  std::vector<std::string> lines{relato.titulo};
+  for (const std::string& line : relato.linhas) lines.push_back("    " + line);
   return lines;
 }
 
@@ -88,10 +78,7 @@ void TfrmCarga::CarregaNaBase(const CarregarChoice& choice) {
       const ComandoResultado result = carga_.AbreArquivos();
       carga_.Alimentacao = nullptr;
       if (result != ComandoResultado::Concluido) return result;
-      const bool passed = !carga_.Log.HasErrorLine() && carga_.Verificacao.has_value();
-      const std::string algorithm = carga_.Verificacao ? carga_.Verificacao->algoritmo : carga_.cbHashText;
-      const std::optional<load::CargaConcluida> done =
-          load.Conclui(passed, algorithm, carga_.DigestoDoManifesto());
+      const std::optional<load::CargaConcluida> done = load::ConcluiCarga(load, carga_);
       if (done) {
         for (const std::string& line : LoadLines(*done)) carga_.EscreveLog(Utf8ToCp1252(line), false);
       } else {

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
+#include <QStringList>
 #include <QTest>
 #include <QTimer>
 #include <cstddef>
@@ -47,6 +48,13 @@ void Prepare(TfrmCarga& window, const Delivery& delivery, const CarregarChoice& 
       [choice](QWidget*, const QString&) { return std::optional<CarregarChoice>(choice); });
 }
 
+// "Carregar" with `choice` on the delivery, and the log's lines after it.
+QStringList LoadAndReadLog(TfrmCarga& window, const Delivery& delivery, const CarregarChoice& choice) {
+  Prepare(window, delivery, choice);
+  Click(window.btnCarregar);
+  return window.redtResultado->LinesAsShown();
+}
+
 }  // namespace
 
 class TestCarregar : public QObject {
@@ -65,13 +73,11 @@ void TestCarregar::loadsTheChosenFolderAndTellsWhereInTheLog() {
   testsupport::TempDir folder;
   const QString database = Q(folder.File("casos.sqlite"));
   ShownWindow window;
-  Prepare(*window, delivery, {database, false, false});
   ModalAnswerer answerer;
 
-  Click(window->btnCarregar);
+  const QStringList lines = LoadAndReadLog(*window, delivery, {database, false, false});
 
   QCOMPARE(answerer.Boxes().size(), std::size_t{0});
-  const QStringList lines = window->redtResultado->LinesAsShown();
   const qsizetype closing =
       lines.indexOf(QStringLiteral("****              Fim da Verificação              ****"));
   QVERIFY2(closing > 0, qPrintable(lines.join(QLatin1Char('\n'))));
@@ -94,18 +100,14 @@ void TestCarregar::faultyDeliveryLoadsNothingUnlessWithErrors() {
   testsupport::TempDir folder;
   const QString database = Q(folder.File("casos.sqlite"));
   ShownWindow window;
-  Prepare(*window, delivery, {database, false, false});
   ModalAnswerer answerer;
 
-  Click(window->btnCarregar);
-  QCOMPARE(window->redtResultado->LinesAsShown().last(),
+  QCOMPARE(LoadAndReadLog(*window, delivery, {database, false, false}).last(),
            QStringLiteral("Nada foi carregado em ") + database +
                QStringLiteral(": a verificação encontrou erros."));
   QCOMPARE(Sqlite(database, QStringLiteral("SELECT count(*) FROM sqlite_master")), QStringLiteral("0\n"));
 
-  Prepare(*window, delivery, {database, true, false});
-  Click(window->btnCarregar);
-  const QStringList lines = window->redtResultado->LinesAsShown();
+  const QStringList lines = LoadAndReadLog(*window, delivery, {database, true, false});
   QVERIFY2(lines.contains(QStringLiteral("Carga parcial 1 gravada em ") + database + QLatin1Char(':')),
            qPrintable(lines.join(QLatin1Char('\n'))));
   QCOMPARE(lines.last(), QStringLiteral("    erros_carga: 1 erro"));
@@ -122,8 +124,7 @@ void TestCarregar::interruptedLoadLeavesTheDatabaseAsItWas() {
   ShownWindow window;
   ModalAnswerer answerer;
   Delivery earlier("2024.0041-1", "987", 2);
-  Prepare(*window, earlier, {database, false, false});
-  Click(window->btnCarregar);
+  LoadAndReadLog(*window, earlier, {database, false, false});
   QCOMPARE(Sqlite(database, QStringLiteral("SELECT count(*) FROM cargas")), QStringLiteral("1\n"));
 
   Delivery large("2024.0042-7", "987", 20000);
