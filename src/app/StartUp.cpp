@@ -4,12 +4,14 @@
 #include <QEventLoop>
 #include <QIcon>
 #include <QPointer>
-#include <QStyleFactory>
 #include <QTimer>
+#include <chrono>
 
 #include "app/QtTranslations.h"
+#include "app/StartFolder.h"
 #include "app/TfrmSplash.h"
 #include "branding/Branding.h"
+#include "ui/FocusFrameStyle.h"
 #include "ui/ScreenFit.h"
 #include "ui/TfrmCarga.h"
 
@@ -20,9 +22,7 @@ void PrepareApplication(QApplication& application) {
   QApplication::setApplicationName(QStringLiteral("validador"));
   QApplication::setApplicationDisplayName(ProgramTitle());
   QApplication::setDesktopFileName(QStringLiteral("validador"));
-  if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) {
-    QApplication::setStyle(fusion);
-  }
+  QApplication::setStyle(ui::NewProgramStyle());
   application.setWindowIcon(QIcon(AppIconPath()));
   InstallQtTranslations(QLocale::system());
 }
@@ -45,6 +45,7 @@ int RunProgram(QApplication& application) {
   ShowSplash(kSplashTime);
   ui::FitAndCentre(&window);
   window.show();
+  ChooseStartFolder(window, QApplication::arguments());
   return application.exec();
 }
 

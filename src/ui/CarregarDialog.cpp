@@ -87,7 +87,7 @@ CarregarDialog::CarregarDialog(const QString& caseNumber, QWidget* parent) : QDi
   auto* fileRow = new QHBoxLayout;
   const QString folder = ProposedFolder(settings);
   edtArquivo = new QLineEdit(QDir::toNativeSeparators(QDir(folder).filePath(FileNameOf(caseNumber))), this);
-  btnProcurar = new QPushButton(QStringLiteral("&Procurar…"), this);
+  btnProcurar = new QPushButton(QStringLiteral("Pr&ocurar…"), this);
   fileRow->addWidget(edtArquivo);
   fileRow->addWidget(btnProcurar);
   layout->addLayout(fileRow);
@@ -103,16 +103,16 @@ CarregarDialog::CarregarDialog(const QString& caseNumber, QWidget* parent) : QDi
   edtSenha = new QLineEdit(this);
   edtSenha->setEchoMode(QLineEdit::Password);
   edtSenha->setPlaceholderText(QStringLiteral("não é guardada"));
-  form->addRow(QStringLiteral("Servidor:"), edtServidor);
-  form->addRow(QStringLiteral("Porta:"), edtPorta);
-  form->addRow(QStringLiteral("Banco:"), edtBanco);
-  form->addRow(QStringLiteral("Usuário:"), edtUsuario);
-  form->addRow(QStringLiteral("Senha:"), edtSenha);
+  form->addRow(QStringLiteral("Ser&vidor:"), edtServidor);
+  form->addRow(QStringLiteral("Por&ta:"), edtPorta);
+  form->addRow(QStringLiteral("&Banco:"), edtBanco);
+  form->addRow(QStringLiteral("&Usuário:"), edtUsuario);
+  form->addRow(QStringLiteral("Se&nha:"), edtSenha);
   layout->addLayout(form);
 
   chkComErros =
       new QCheckBox(QStringLiteral("carregar mesmo com &erros (as linhas sem erro, e os erros)"), this);
-  chkSubstitui = new QCheckBox(QStringLiteral("s&ubstituir uma carga anterior desta entrega"), this);
+  chkSubstitui = new QCheckBox(QStringLiteral("substitu&ir uma carga anterior desta entrega"), this);
   layout->addWidget(chkComErros);
   layout->addWidget(chkSubstitui);
   lblAviso = new QLabel(this);
@@ -122,9 +122,9 @@ CarregarDialog::CarregarDialog(const QString& caseNumber, QWidget* parent) : QDi
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   btnCarregar = buttons->button(QDialogButtonBox::Ok);
-  btnCarregar->setText(QStringLiteral("Carregar"));
+  btnCarregar->setText(QStringLiteral("&Carregar"));
   btnCarregar->setDefault(true);
-  buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancelar"));
+  buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cance&lar"));
   layout->addWidget(buttons);
   connect(buttons, &QDialogButtonBox::accepted, this, &CarregarDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &CarregarDialog::reject);

@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <optional>
 
 #include "hash/Calchash.h"
 #include "validation/manifest/Manifesto.h"
@@ -43,7 +44,7 @@ ConfereHashDialog::ConfereHashDialog(const QString& folder, QWidget* parent) : Q
     cbAlgoritmo->addItem(QString::fromLatin1(row.name.data(), static_cast<qsizetype>(row.name.size())));
   }
   cbAlgoritmo->setCurrentIndex(0);
-  form->addRow(QStringLiteral("Algoritmo:"), cbAlgoritmo);
+  form->addRow(QStringLiteral("&Algoritmo:"), cbAlgoritmo);
   layout->addLayout(form);
   memDigesto = new QPlainTextEdit(this);
   memDigesto->setTabChangesFocus(true);
@@ -58,10 +59,10 @@ ConfereHashDialog::ConfereHashDialog(const QString& folder, QWidget* parent) : Q
   layout->addWidget(lblAviso);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   btnConferir = buttons->button(QDialogButtonBox::Ok);
-  btnConferir->setText(QStringLiteral("Conferir"));
+  btnConferir->setText(QStringLiteral("&Conferir"));
   btnConferir->setDefault(true);
   btnCancelar = buttons->button(QDialogButtonBox::Cancel);
-  btnCancelar->setText(QStringLiteral("Cancelar"));
+  btnCancelar->setText(QStringLiteral("Cance&lar"));
   layout->addWidget(buttons);
   connect(buttons, &QDialogButtonBox::accepted, this, &ConfereHashDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &ConfereHashDialog::reject);

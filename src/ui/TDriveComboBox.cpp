@@ -34,6 +34,21 @@ bool Contains(const QString& root, const QString& folder) {
   return path.compare(root, letters) == 0 || path.startsWith(root + QLatin1Char('/'), letters);
 }
 
+QString WithoutLongPathPrefix(const QString& path) {
+  // "\\?\UNC\servidor\pasta" is "\\servidor\pasta"; "\\?\C:\pasta" is "C:\pasta". The
+  // program reaches long paths by itself; the prefix only hides a path's drive or server.
+  static const QString kLongUnc = QStringLiteral("\\\\?\\UNC\\");
+  static const QString kLong = QStringLiteral("\\\\?\\");
+  QString native = path;
+  native.replace(QLatin1Char('/'), QLatin1Char('\\'));
+  if (native.startsWith(kLongUnc, Qt::CaseInsensitive))
+    return QStringLiteral("\\\\") + path.mid(kLongUnc.size());
+  const bool drive = native.size() > kLong.size() + 1 && native[kLong.size()].isLetter() &&
+                     native[kLong.size() + 1] == QLatin1Char(':');
+  if (native.startsWith(kLong) && drive) return path.mid(kLong.size());
+  return path;
+}
+
 }  // namespace
 
 TDriveComboBox::TDriveComboBox(QWidget* parent) : QComboBox(parent) {
@@ -57,7 +72,7 @@ QString TDriveComboBox::CleanedPath(const QString& typed) {
   if (path.size() >= 2 && path.startsWith(QLatin1Char('"')) && path.endsWith(QLatin1Char('"'))) {
     path = path.mid(1, path.size() - 2).trimmed();
   }
-  return path;
+  return WithoutLongPathPrefix(path);
 }
 
 QStringList TDriveComboBox::Drives() const {

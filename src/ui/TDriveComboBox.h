@@ -26,6 +26,8 @@ class TDriveComboBox : public QComboBox {
   // The deepest of `roots` that contains `folder`; empty when none does.
   static QString RootOf(const QString& folder, const QStringList& roots);
   // A path as typed or pasted: blanks, line breaks and quotes around it left out.
+  // Windows' long-path forms become the plain ones ("\\?\C:\x" is "C:\x",
+  // "\\?\UNC\srv\x" is "\\srv\x").
   static QString CleanedPath(const QString& typed);
 
  signals:

@@ -138,23 +138,26 @@ void TfrmCarga::CreateGroup() {
 }
 
 void TfrmCarga::CreateInputs() {
-  Label2 = NewLabel(GroupBox4, QStringLiteral("N.º Caso:"), 130, 17);
+  Label2 = NewLabel(GroupBox4, QStringLiteral("N.º &Caso:"), 130, 17);
   edtNrCaso = NewEdit(GroupBox4, QRect(188, 17, 250, 21), false);
-  Label4 = NewLabel(GroupBox4, QStringLiteral("N.º Banco:"), 508, 17);
+  Label4 = NewLabel(GroupBox4, QStringLiteral("N.º &Banco:"), 508, 17);
   edtNrBanco = NewEdit(GroupBox4, QRect(574, 17, 180, 21), false);
   edtNrBanco->setMaxLength(static_cast<int>(kBankNumberLength));
+  Label2->setBuddy(edtNrCaso);
+  Label4->setBuddy(edtNrBanco);
 }
 
 void TfrmCarga::CreateButtons() {
-  btnAbreTodos = NewButton(GroupBox4, QStringLiteral("Abre Arquivos"), 47, ButtonPicture::AbreArquivos);
-  btnAbreUm = NewButton(GroupBox4, QStringLiteral("Abre Arquivo"), 87, ButtonPicture::AbreArquivo);
-  btnGeraResult = NewButton(GroupBox4, QStringLiteral("Resultado"), 127, ButtonPicture::Resultado);
-  btnLimpaTela = NewButton(GroupBox4, QStringLiteral("Limpa Tela"), 167, std::nullopt);
+  btnAbreTodos = NewButton(GroupBox4, QStringLiteral("&Abre Arquivos"), 47, ButtonPicture::AbreArquivos);
+  btnAbreUm = NewButton(GroupBox4, QStringLiteral("Abre Arquiv&o"), 87, ButtonPicture::AbreArquivo);
+  btnGeraResult = NewButton(GroupBox4, QStringLiteral("&Resultado"), 127, ButtonPicture::Resultado);
+  btnLimpaTela = NewButton(GroupBox4, QStringLiteral("&Limpa Tela"), 167, std::nullopt);
 }
 
 void TfrmCarga::CreateFileAndFolder() {
-  Label3 = NewLabel(GroupBox4, QStringLiteral("Arquivo:"), 131, 47);
+  Label3 = NewLabel(GroupBox4, QStringLiteral("Ar&quivo:"), 131, 47);
   FEdit = NewEdit(GroupBox4, QRect(187, 47, 568, 21), true);
+  Label3->setBuddy(FEdit);
   Label14 = NewLabel(GroupBox4, QStringLiteral("Total de Linhas:"), 187, 71);
   lblTotReg = NewLabel(GroupBox4, QStringLiteral("0"), 287, 72);
   Label14->hide();
@@ -171,11 +174,12 @@ void TfrmCarga::CreateFileAndFolder() {
 }
 
 void TfrmCarga::CreateAlgorithmAndGauge() {
-  Label15 = NewLabel(GroupBox4, QStringLiteral("Hash:"), 129, 134);
+  Label15 = NewLabel(GroupBox4, QStringLiteral("&Hash:"), 129, 134);
   cbHash = new QComboBox(GroupBox4);
   cbHash->setGeometry(131, 150, 196, 21);
   cbHash->setEditable(true);
   cbHash->setInsertPolicy(QComboBox::NoInsert);
+  Label15->setBuddy(cbHash);
   // Algorithm names are told apart by letter case, as the check tells them: a typed "MD5"
   // stays as typed instead of turning into the list's "md5" when the box loses focus.
   cbHash->completer()->setCaseSensitivity(Qt::CaseSensitive);
@@ -187,7 +191,7 @@ void TfrmCarga::CreateAlgorithmAndGauge() {
   shownAlgorithmText_ = FromCp1252(texts::HashBoxPrompt());
   // Between the algorithm box and the gauge, with the room above and below that the
   // buttons of the first column leave between themselves.
-  btnConfereHash = new QPushButton(QStringLiteral("Confere Hash"), GroupBox4);
+  btnConfereHash = new QPushButton(QStringLiteral("Con&fere Hash"), GroupBox4);
   btnConfereHash->setGeometry(131, 175, 196, 30);
   btnConfereHash->setIcon(ConfereHashIcon());
   btnConfereHash->setToolTip(QStringLiteral("Confere os arquivos da pasta escolhida com o seu HASHV.txt"));
@@ -233,12 +237,12 @@ void TfrmCarga::CreateOverallProgress() {
   lblProgressoGeral = new QLabel(this);
   lblProgressoGeral->setFont(MsSansSerif(kFontPixels, true));
   PaintWith(lblProgressoGeral, QPalette::WindowText, kNavy);
-  btnInterromper = new QPushButton(QStringLiteral("Interromper"), this);
+  btnInterromper = new QPushButton(QStringLiteral("&Interromper"), this);
   btnInterromper->setFont(MsSansSerif(kFontPixels, true));
   btnInterromper->setIcon(style()->standardIcon(QStyle::SP_BrowserStop));
   btnInterromper->setToolTip(QStringLiteral("Interrompe a verificação em andamento (Esc)"));
   btnInterromper->hide();
-  btnCarregar = new QPushButton(QStringLiteral("Carregar"), this);
+  btnCarregar = new QPushButton(QStringLiteral("Carre&gar"), this);
   btnCarregar->setFont(MsSansSerif(kFontPixels, true));
   btnCarregar->setIcon(style()->standardIcon(QStyle::SP_DriveHDIcon));
 #ifdef VALIDADOR_HAS_LOAD

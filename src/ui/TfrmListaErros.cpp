@@ -15,7 +15,13 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <exception>
 #include <map>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "qttexts/QtTexts.h"
 #include "ui/ErrorListModel.h"
@@ -65,12 +71,16 @@ TfrmListaErros::TfrmListaErros(QWidget* parent) : QWidget(parent, Qt::Window) {
   lblContagens->setWordWrap(true);
   cbArquivo = new QComboBox(this);
   cbRegra = new QComboBox(this);
-  auto* save = new QPushButton(QStringLiteral("Salvar…"), this);
+  auto* save = new QPushButton(QStringLiteral("&Salvar…"), this);
   btnSalvar = save;
   auto* filters = new QHBoxLayout;
-  filters->addWidget(new QLabel(QStringLiteral("Arquivo:"), this));
+  auto* fileLabel = new QLabel(QStringLiteral("&Arquivo:"), this);
+  fileLabel->setBuddy(cbArquivo);
+  auto* ruleLabel = new QLabel(QStringLiteral("&Regra:"), this);
+  ruleLabel->setBuddy(cbRegra);
+  filters->addWidget(fileLabel);
   filters->addWidget(cbArquivo, 2);
-  filters->addWidget(new QLabel(QStringLiteral("Regra:"), this));
+  filters->addWidget(ruleLabel);
   filters->addWidget(cbRegra, 1);
   filters->addStretch();
   filters->addWidget(save);

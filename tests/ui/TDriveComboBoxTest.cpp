@@ -13,6 +13,8 @@ class TestDriveRoots : public QObject {
  private slots:
   void deepestRootThatHoldsTheFolder_data();
   void deepestRootThatHoldsTheFolder();
+  void typedPathCleaned_data();
+  void typedPathCleaned();
 };
 
 void TestDriveRoots::deepestRootThatHoldsTheFolder_data() {
@@ -37,6 +39,36 @@ void TestDriveRoots::deepestRootThatHoldsTheFolder() {
   QFETCH(QStringList, roots);
   QFETCH(QString, root);
   QCOMPARE(TDriveComboBox::RootOf(folder, roots), root);
+}
+
+// What is typed, pasted or given on the command line, as the folder list is asked for it.
+void TestDriveRoots::typedPathCleaned_data() {
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QString>("path");
+  QTest::newRow("as it is") << "C:\\Entregas\\Caso 1"
+                            << "C:\\Entregas\\Caso 1";
+  QTest::newRow("blanks and quotes") << "  \"C:\\Entregas\\Caso 1\"\n"
+                                     << "C:\\Entregas\\Caso 1";
+  QTest::newRow("long form of a drive path") << "\\\\?\\C:\\Entregas"
+                                             << "C:\\Entregas";
+  QTest::newRow("long form, Qt's separators") << "//?/D:/Entregas"
+                                              << "D:/Entregas";
+  QTest::newRow("long form of a share") << "\\\\?\\UNC\\servidor\\entregas\\2024"
+                                        << "\\\\servidor\\entregas\\2024";
+  QTest::newRow("long form of a share, lower case") << "\\\\?\\unc\\srv\\x"
+                                                    << "\\\\srv\\x";
+  QTest::newRow("share") << "\\\\servidor\\entregas"
+                         << "\\\\servidor\\entregas";
+  QTest::newRow("a device path is left alone") << "\\\\?\\Volume{1}\\x"
+                                               << "\\\\?\\Volume{1}\\x";
+  QTest::newRow("POSIX path") << "/home/analista/entrega"
+                              << "/home/analista/entrega";
+}
+
+void TestDriveRoots::typedPathCleaned() {
+  QFETCH(QString, typed);
+  QFETCH(QString, path);
+  QCOMPARE(TDriveComboBox::CleanedPath(typed), path);
 }
 
 QTEST_MAIN(TestDriveRoots)

@@ -10,9 +10,12 @@
 #include <QSettings>
 #include <QTest>
 #include <QUrl>
+#include <cstddef>
+#include <memory>
 
 #include "UiSupport.h"
 #include "support/Delivery.h"
+#include "app/StartFolder.h"
 #include "ui/FolderDrop.h"
 
 using testsupport::Delivery;
@@ -65,6 +68,8 @@ class TestEntradas : public QObject {
   void typedOrPastedPathOpensTheFolder_data();
   void typedOrPastedPathOpensTheFolder();
   void checkedFolderOpensInTheFileManager();
+  void startFolderArgumentChoosesTheFolder_data();
+  void startFolderArgumentChoosesTheFolder();
 };
 
 void TestEntradas::inputsComeBackAtTheNextStart() {
@@ -254,6 +259,52 @@ void TestEntradas::checkedFolderOpensInTheFileManager() {
   window->actAbrirPasta->trigger();
   QCOMPARE(opened.size(), 1);
   QCOMPARE(QDir::fromNativeSeparators(opened.front()), FolderOf(delivery));
+}
+
+void TestEntradas::startFolderArgumentChoosesTheFolder_data() {
+  QTest::addColumn<QStringList>("arguments");  // after the program's name; {pasta} and {arquivo} as above
+  QTest::addColumn<bool>("opens");
+  QTest::newRow("pasta") << QStringList{"{pasta}"} << true;
+  QTest::newRow("arquivo: a sua pasta") << QStringList{"{arquivo}"} << true;
+  QTest::newRow("depois de uma opção") << QStringList{"-style", "{pasta}"} << true;
+  QTest::newRow("entre aspas, como o Explorer a passa") << QStringList{"\"{pasta}\""} << true;
+#ifdef Q_OS_WIN
+  QTest::newRow("forma longa do Windows") << QStringList{"\\\\?\\{pasta}"} << true;
+#endif
+  QTest::newRow("pasta que não existe") << QStringList{"{pasta}/nao-existe"} << false;
+  QTest::newRow("nenhuma") << QStringList{} << false;
+}
+
+// `validador PASTA` (the file manager's "Verificar com o Validador"): the folder list opens
+// there, over the folder remembered from the last run; a folder that is not there is named
+// in a notice and the remembered one stays.
+void TestEntradas::startFolderArgumentChoosesTheFolder() {
+  QFETCH(QStringList, arguments);
+  QFETCH(bool, opens);
+  uitest::TemporarySettings settings;
+  Delivery remembered("2024.001", "001", 1);
+  {
+    ShownWindow window;
+    window->RememberInputs();
+    window->dlb1->SetDirectory(FolderOf(remembered));
+    window->close();
+  }
+  Delivery delivery("2024.002", "001", 1);
+  for (QString& argument : arguments) {
+    argument.replace(QStringLiteral("{pasta}"), QDir::toNativeSeparators(FolderOf(delivery)));
+    argument.replace(QStringLiteral("{arquivo}"), Q(delivery.PathOf(validador::rtE)));
+  }
+  arguments.prepend(QStringLiteral("validador"));
+  ShownWindow window;
+  window->RememberInputs();
+  uitest::ModalAnswerer answerer;
+
+  QCOMPARE(validador::app::ChooseStartFolder(*window, arguments), opens);
+
+  QCOMPARE(window->dlb1->Directory(), opens ? FolderOf(delivery) : FolderOf(remembered));
+  const bool missing = arguments.size() > 1 && !opens;
+  QCOMPARE(answerer.Boxes().size(), missing ? std::size_t{1} : std::size_t{0});
+  QCOMPARE(window->DriveComboBox1->currentText(), QDir::toNativeSeparators(window->dlb1->Directory()));
 }
 
 QTEST_MAIN(TestEntradas)

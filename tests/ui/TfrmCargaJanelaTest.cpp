@@ -117,16 +117,16 @@ void TestJanela::texts_data() {
   QTest::addColumn<QString>("name");
   QTest::addColumn<QString>("text");
   const std::vector<std::pair<const char*, QString>> texts = {
-      {"Label2", QStringLiteral("N.º Caso:")},
-      {"Label4", QStringLiteral("N.º Banco:")},
-      {"btnAbreTodos", QStringLiteral("Abre Arquivos")},
-      {"btnAbreUm", QStringLiteral("Abre Arquivo")},
-      {"btnGeraResult", QStringLiteral("Resultado")},
-      {"btnLimpaTela", QStringLiteral("Limpa Tela")},
-      {"Label3", QStringLiteral("Arquivo:")},
+      {"Label2", QStringLiteral("N.º &Caso:")},
+      {"Label4", QStringLiteral("N.º &Banco:")},
+      {"btnAbreTodos", QStringLiteral("&Abre Arquivos")},
+      {"btnAbreUm", QStringLiteral("Abre Arquiv&o")},
+      {"btnGeraResult", QStringLiteral("&Resultado")},
+      {"btnLimpaTela", QStringLiteral("&Limpa Tela")},
+      {"Label3", QStringLiteral("Ar&quivo:")},
       {"Label14", QStringLiteral("Total de Linhas:")},
       {"lblTotReg", QStringLiteral("0")},
-      {"Label15", QStringLiteral("Hash:")},
+      {"Label15", QStringLiteral("&Hash:")},
       {"Label16", QStringLiteral("Quantidade A")},
       {"Label19", QStringLiteral("Quantidade E")},
       {"Label20", QStringLiteral("Quantidade I")},
@@ -280,7 +280,7 @@ void TestJanela::confereHashButton() {
   QVERIFY(button != nullptr);
   QCOMPARE(button->parentWidget(), window->GroupBox4);
   QCOMPARE(button->geometry(), QRect(131, 175, 196, 30));
-  QCOMPARE(button->text(), QStringLiteral("Confere Hash"));
+  QCOMPARE(button->text(), QStringLiteral("Con&fere Hash"));
   QCOMPARE(button->font(), window->GroupBox4->font());
   QVERIFY(button->isVisible() && button->isEnabled());
   QVERIFY(window->cbHash->geometry().bottom() < button->geometry().top());
