@@ -118,14 +118,23 @@ installed='C:\Program Files\Validador'
 installed_unix=$WINEPREFIX/drive_c/Program\ Files/Validador
 menu=$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start\ Menu/Programs/Validador
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Validador'
+folder_menu_key='HKLM\Software\Classes\Directory\shell\Validador'
+# The desktop shortcut, for every user, wherever this Wine puts the public desktop.
+desktop_shortcuts() { find "$WINEPREFIX/drive_c/users" -ipath '*/desktop/validador.lnk' 2>/dev/null; }
 wine "$setup" /S
 wineserver -w
 [[ -f $installed_unix/validador.exe && -f $installed_unix/platforms/qwindows.dll ]] ||
   fail "the installer put no validador.exe in $installed"
 [[ -f $menu/Validador.lnk ]] || fail "no Start menu entry $menu/Validador.lnk"
 wine reg query "$uninstall_key" /v UninstallString >/dev/null 2>&1 || fail "no uninstall entry"
+[[ -z $(desktop_shortcuts) ]] || fail "a desktop shortcut was made without being chosen: $(desktop_shortcuts)"
+menu_text=$(wine reg query "$folder_menu_key" /ve 2>/dev/null | tr -d '\r')
+grep -q 'Verificar com o Validador' <<<"$menu_text" || fail "no \"Verificar com o Validador\" for folders: $menu_text"
+menu_command=$(wine reg query "$folder_menu_key\\command" /ve 2>/dev/null | tr -d '\r')
+grep -qF '"C:\Program Files\Validador\validador.exe" "%1"' <<<"$menu_command" ||
+  fail "the folders' menu entry does not start validador.exe on the folder: $menu_command"
 opens_main_window "$installed_unix/validador.exe"
-echo "Windows installer: installed silently, Start menu entry, the program's window: ok"
+echo "Windows installer: installed silently, Start menu entry, folders' menu entry, no desktop shortcut, the program's window: ok"
 
 # A file of the user's in the program folder stays, and so does the folder, with it alone.
 user_file="$installed_unix/notas do analista.txt"
@@ -137,4 +146,16 @@ left=$(find "$installed_unix" -mindepth 1)
 rm -rf "$installed_unix"
 [[ ! -e $menu ]] || fail "the Start menu entry is left"
 ! wine reg query "$uninstall_key" >/dev/null 2>&1 || fail "the uninstall entry is left"
-echo "Windows uninstaller: program, menu entry and uninstall entry removed, the user's file kept: ok"
+! wine reg query "$folder_menu_key" >/dev/null 2>&1 || fail "the folders' menu entry is left"
+echo "Windows uninstaller: program, menu entries and uninstall entry removed, the user's file kept: ok"
+
+# Chosen in a silent install: the desktop shortcut, and no folders' menu entry.
+wine "$setup" /S /ATALHO /SEMMENU
+wineserver -w
+[[ -n $(desktop_shortcuts) ]] || fail "/ATALHO made no desktop shortcut"
+! wine reg query "$folder_menu_key" >/dev/null 2>&1 || fail "/SEMMENU still added the folders' menu entry"
+wine "$installed_unix/Desinstalar.exe" /S
+wineserver -w
+[[ -z $(desktop_shortcuts) ]] || fail "the uninstaller left the desktop shortcut: $(desktop_shortcuts)"
+[[ ! -e $installed_unix ]] || fail "the uninstaller left $installed"
+echo "Windows installer with /ATALHO /SEMMENU: desktop shortcut made, no folders' menu entry; the uninstaller removed the shortcut: ok"

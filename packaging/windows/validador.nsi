@@ -6,6 +6,9 @@
 ; STAGING holds the program folder as the zip has it; install.nsh and uninstall.nsh
 ; list its files, so that the uninstaller removes exactly what was installed and never
 ; a file the user put in the same folder.
+; Options: a desktop shortcut (off unless chosen; /ATALHO chooses it in a silent install)
+; and "Verificar com o Validador" in the context menu of folders (on; /SEMMENU leaves it
+; out). The uninstaller removes both.
 ; A 64-bit installer, as the program is: it runs where the program can run, and Wine
 ; without its 32-bit part runs it too.
 Target amd64-unicode
@@ -13,10 +16,16 @@ SetCompressor /SOLID lzma
 ManifestDPIAware true
 
 !include "MUI2.nsh"
+!include "LogicLib.nsh"
+!include "FileFunc.nsh"
+!include "Sections.nsh"
 
 !define PRODUCT "Validador"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Validador"
 !define UNINSTALLER "Desinstalar.exe"
+!define FOLDER_MENU_KEY "Software\Classes\Directory\shell\Validador"
+!define FOLDER_BACKGROUND_MENU_KEY "Software\Classes\Directory\Background\shell\Validador"
+!define MENU_TEXT "Verificar com o Validador"
 
 Name "${PRODUCT} ${VERSION}"
 OutFile "${OUTFILE}"
@@ -44,6 +53,7 @@ VIAddVersionKey /LANG=1046 "LegalCopyright" "Validador developers (licença MIT)
 
 !insertmacro MUI_PAGE_WELCOME
 !insertmacro MUI_PAGE_LICENSE "${LICENSE}"
+!insertmacro MUI_PAGE_COMPONENTS
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH
@@ -79,6 +89,47 @@ Section "Validador" SecPrograma
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" ${SIZE_KB}
 SectionEnd
 
+Section "Verificar com o Validador no menu das pastas" SecMenuPastas
+  ; A folder's context menu, and the menu of a folder's empty room (the folder open).
+  WriteRegStr HKLM "${FOLDER_MENU_KEY}" "" "${MENU_TEXT}"
+  WriteRegStr HKLM "${FOLDER_MENU_KEY}" "Icon" "$INSTDIR\validador.exe"
+  WriteRegStr HKLM "${FOLDER_MENU_KEY}\command" "" '"$INSTDIR\validador.exe" "%1"'
+  WriteRegStr HKLM "${FOLDER_BACKGROUND_MENU_KEY}" "" "${MENU_TEXT}"
+  WriteRegStr HKLM "${FOLDER_BACKGROUND_MENU_KEY}" "Icon" "$INSTDIR\validador.exe"
+  WriteRegStr HKLM "${FOLDER_BACKGROUND_MENU_KEY}\command" "" '"$INSTDIR\validador.exe" "%V"'
+SectionEnd
+
+Section /o "Atalho na área de trabalho" SecAtalho
+  SetShellVarContext all
+  CreateShortcut "$DESKTOP\Validador.lnk" "$INSTDIR\validador.exe" "" \
+    "$INSTDIR\validador.exe" 0 SW_SHOWNORMAL "" "Verifica pastas de entrega de dados bancários"
+SectionEnd
+
+LangString DESC_Programa ${LANG_PORTUGUESEBR} "O Validador com janela e o validador-cli.exe."
+LangString DESC_MenuPastas ${LANG_PORTUGUESEBR} "Acrescenta $\"${MENU_TEXT}$\" ao menu de contexto das pastas no Explorer."
+LangString DESC_Atalho ${LANG_PORTUGUESEBR} "Um atalho para o Validador na área de trabalho."
+!insertmacro MUI_FUNCTION_DESCRIPTION_BEGIN
+  !insertmacro MUI_DESCRIPTION_TEXT ${SecPrograma} $(DESC_Programa)
+  !insertmacro MUI_DESCRIPTION_TEXT ${SecMenuPastas} $(DESC_MenuPastas)
+  !insertmacro MUI_DESCRIPTION_TEXT ${SecAtalho} $(DESC_Atalho)
+!insertmacro MUI_FUNCTION_DESCRIPTION_END
+
+; The choices of a silent install: /ATALHO adds the desktop shortcut, /SEMMENU leaves the
+; folders' menu entry out.
+Function .onInit
+  ${GetParameters} $R0
+  ClearErrors
+  ${GetOptions} $R0 "/ATALHO" $R1
+  ${IfNot} ${Errors}
+    !insertmacro SelectSection ${SecAtalho}
+  ${EndIf}
+  ClearErrors
+  ${GetOptions} $R0 "/SEMMENU" $R1
+  ${IfNot} ${Errors}
+    !insertmacro UnselectSection ${SecMenuPastas}
+  ${EndIf}
+FunctionEnd
+
 Section "Uninstall"
   !include "${UNFILES}"
   Delete "$INSTDIR\${UNINSTALLER}"
@@ -89,6 +140,10 @@ Section "Uninstall"
   Delete "$SMPROGRAMS\${PRODUCT}\Validador.lnk"
   Delete "$SMPROGRAMS\${PRODUCT}\Desinstalar o Validador.lnk"
   RMDir "$SMPROGRAMS\${PRODUCT}"
+  Delete "$DESKTOP\Validador.lnk"
+
+  DeleteRegKey HKLM "${FOLDER_MENU_KEY}"
+  DeleteRegKey HKLM "${FOLDER_BACKGROUND_MENU_KEY}"
 
   DeleteRegKey HKLM "${UNINSTALL_KEY}"
   DeleteRegKey HKLM "Software\${PRODUCT}"
