@@ -14,6 +14,7 @@
 #include "ui/FocusFrameStyle.h"
 #include "ui/ScreenFit.h"
 #include "ui/TfrmCarga.h"
+#include "ui/WindowLook.h"
 
 namespace validador::app {
 
@@ -23,6 +24,7 @@ void PrepareApplication(QApplication& application) {
   QApplication::setApplicationDisplayName(ProgramTitle());
   QApplication::setDesktopFileName(QStringLiteral("validador"));
   QApplication::setStyle(ui::NewProgramStyle());
+  ui::UseWindowFontEverywhere();
   application.setWindowIcon(QIcon(AppIconPath()));
   InstallQtTranslations(QLocale::system());
 }

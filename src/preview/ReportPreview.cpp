@@ -20,6 +20,7 @@
 #include <functional>
 #include <utility>
 
+#include "qttexts/SavedWhere.h"
 #include "report/ReportRenderer.h"
 
 namespace validador {
@@ -59,7 +60,7 @@ int ReportPreview::PageCount() const { return view_->pageCount(); }
 
 void ReportPreview::PaintPages(QPrinter* printer) {
   QString error;
-  if (!RenderReport(report_, *printer, &error)) qWarning("%s", qPrintable(error));
+  if (!RenderReport(report_, *printer, &error)) paintError_ = error;
 }
 
 void ReportPreview::BuildToolBar() {
@@ -144,7 +145,17 @@ void ReportPreview::Print() {
   QPrintDialog dialog(&printer_, this);
   dialog.setWindowTitle(QStringLiteral("Imprimir relatório"));
   if (dialog.exec() == QDialog::Accepted) {
+    paintError_.clear();
     view_->print();
+    if (!paintError_.isEmpty() || printer_.printerState() == QPrinter::Error) {
+      const QString where = printer_.outputFileName().isEmpty()
+                                ? printer_.printerName()
+                                : QDir::toNativeSeparators(printer_.outputFileName());
+      QMessageBox::warning(
+          this, QStringLiteral("Imprimir relatório"),
+          QStringLiteral("Não foi possível imprimir o relatório em %1.%2")
+              .arg(where, paintError_.isEmpty() ? QString() : QStringLiteral("\n") + paintError_));
+    }
   } else {
     printer_.setOutputFileName(QString());
   }
@@ -181,9 +192,16 @@ void ReportPreview::BuildInfoBar() {
   savedLabel_ = new QLabel(infoBar_);
   savedLabel_->setObjectName(QStringLiteral("pdfSalvo"));
   savedLabel_->setTextFormat(Qt::RichText);
-  connect(savedLabel_, &QLabel::linkActivated, this, [this] { OpenSavedPdf(); });
+  connect(savedLabel_, &QLabel::linkActivated, this, [this](const QString& link) {
+    if (link == QStringLiteral("pasta")) {
+      OpenSavedPdfFolder();
+    } else {
+      OpenSavedPdf();
+    }
+  });
   // The folder may be long: it takes the room there is and never widens the window.
   folderLabel_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  folderLabel_->setToolTip(QDir::toNativeSeparators(target_.folder));
   bar->addWidget(folderLabel_);
   bar->addWidget(savedLabel_);
   layout()->addWidget(infoBar_);
@@ -194,8 +212,12 @@ void ReportPreview::ShowInfoBar() {
   folderLabel_->setVisible(!target_.folder.isEmpty());
   savedLabel_->setVisible(!savedPdf_.isEmpty());
   if (!savedPdf_.isEmpty()) {
-    savedLabel_->setText(QStringLiteral("PDF salvo: %1 — <a href=\"abrir\">Abrir</a>")
-                             .arg(QFileInfo(savedPdf_).fileName().toHtmlEscaped()));
+    // Where it went, in full: the save dialog may have opened in another folder.
+    const SavedWhere where = SavedWhereOf(savedPdf_, target_.folder);
+    QString text = SavedText(QStringLiteral("PDF gravado"), where).toHtmlEscaped();
+    text.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+    savedLabel_->setText(
+        text + QStringLiteral(" — <a href=\"abrir\">Abrir</a> · <a href=\"pasta\">Abrir pasta</a>"));
     savedLabel_->setToolTip(QDir::toNativeSeparators(savedPdf_));
   }
   infoBar_->setVisible(!target_.folder.isEmpty() || !savedPdf_.isEmpty());
@@ -207,6 +229,16 @@ void ReportPreview::OpenSavedPdf() {
     QMessageBox::warning(
         this, windowTitle(),
         QStringLiteral("Não foi possível abrir %1").arg(QDir::toNativeSeparators(savedPdf_)));
+  }
+}
+
+void ReportPreview::OpenSavedPdfFolder() {
+  if (savedPdf_.isEmpty()) return;
+  const QString folder = QFileInfo(savedPdf_).absolutePath();
+  if (!openFile_(folder)) {
+    QMessageBox::warning(
+        this, windowTitle(),
+        QStringLiteral("Não foi possível abrir a pasta %1").arg(QDir::toNativeSeparators(folder)));
   }
 }
 

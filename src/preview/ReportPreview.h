@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QPrinter>
 #include <functional>
+#include <utility>
 
 #include "preview/ReportTarget.h"
 #include "report/Report.h"
@@ -37,15 +38,16 @@ class ReportPreview : public QDialog {
   // Asks for a file name (by default "Resultado-<case number>.pdf" in the checked
   // folder) and writes the report there; then offers, above the pages, to open it.
   void SavePdf();
-  // The PDF saved last from this preview (empty before), and opening it.
+  // The PDF saved last from this preview (empty before), and opening it or its folder.
   QString SavedPdf() const { return savedPdf_; }
   void OpenSavedPdf();
+  void OpenSavedPdfFolder();
 
   const ReportTarget& Target() const { return target_; }
   // The line above the pages naming the checked folder (hidden when there is none).
   QString FolderLine() const;
 
-  // Opens a saved PDF in the desktop's viewer unless replaced; true when it could.
+  // Opens a saved PDF, or its folder, with the desktop unless replaced; true when it could.
   using FileOpener = std::function<bool(const QString& path)>;
   void SetFileOpener(FileOpener opener) { openFile_ = std::move(opener); }
   static bool OpenWithDesktop(const QString& path);
@@ -70,6 +72,7 @@ class ReportPreview : public QDialog {
   QLabel* savedLabel_ = nullptr;
   ReportTarget target_;
   QString savedPdf_;
+  QString paintError_;  // why the last painting of the pages failed
   FileOpener openFile_ = &ReportPreview::OpenWithDesktop;
 };
 

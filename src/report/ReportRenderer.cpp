@@ -6,7 +6,10 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include <cstddef>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "base/Errors.h"
 #include "platform/ReplaceFile.h"
@@ -72,7 +75,11 @@ bool RenderReport(Report& report, QPagedPaintDevice& device, QString* error) {
     PaintReportPage(painter, report, pages, index, device.logicalDpiX(), device.logicalDpiY());
     painter.restore();
   }
-  return painter.end();
+  if (!painter.end()) {
+    SetError(error, QStringLiteral("Não foi possível concluir a impressão do relatório."));
+    return false;
+  }
+  return true;
 }
 
 bool RenderReportPdf(Report& report, QByteArray* pdf, QString* error) {

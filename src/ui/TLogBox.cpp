@@ -136,7 +136,9 @@ void TLogBox::SaveLogAs() {
     QMessageBox::warning(
         this, QStringLiteral("Salvar log"),
         QStringLiteral("Não foi possível gravar %1:\n%2").arg(QDir::toNativeSeparators(*path), *error));
+    return;
   }
+  emit LogSaved(*path, suggested);
 }
 
 std::optional<QString> TLogBox::ChooseWithDialog(QWidget* parent, const QString& suggested) {

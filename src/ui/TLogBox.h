@@ -10,6 +10,7 @@
 #include <QTextCharFormat>
 #include <QTextEdit>
 #include <functional>
+#include <utility>
 #include <optional>
 
 #include "validation/check/VerificationLog.h"
@@ -63,6 +64,10 @@ class TLogBox : public QTextEdit {
   void SetSaveRefusal(SaveRefusal refusal) { refusal_ = std::move(refusal); }
   // Where the save dialog starts (set by the window: the checked folder and case).
   void SetSuggestedLogPath(std::function<QString()> suggested) { suggestedPath_ = std::move(suggested); }
+
+ signals:
+  // SaveLogAs wrote the log to `path`; `suggested` is where it proposed to.
+  void LogSaved(const QString& path, const QString& suggested);
 
  protected:
   void contextMenuEvent(QContextMenuEvent* event) override;

@@ -17,6 +17,8 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "preview/MostraRelatorio.h"
 #include "ui/CargaRelay.h"
@@ -148,6 +150,12 @@ class TfrmCarga : public QWidget {
   using FolderOpener = std::function<bool(const QString& folder)>;
   void SetFolderOpener(FolderOpener opener) { openFolder_ = std::move(opener); }
   void AbrePastaVerificada();
+  // Opens `folder` in the system's file manager (or the opener set above); a notice when
+  // it cannot.
+  void OpenFolderInFileManager(const QString& folder);
+  // After a save: where the file went (the full folder; a warning when it is not the folder
+  // of `proposed`), with "Abrir pasta" beside OK. `done` as "Log gravado".
+  void TellSaved(const QString& done, const QString& path, const QString& proposed);
 
   // ---- controls on the window ----
   QLabel* Image1 = nullptr;

@@ -221,6 +221,9 @@ void TfrmCarga::CreateCountBoxes() {
 void TfrmCarga::CreateLogAndFooter() {
   redtResultado = new TLogBox(GroupBox4);
   redtResultado->SetSuggestedLogPath([this] { return SuggestedLogPath(); });
+  connect(redtResultado, &TLogBox::LogSaved, this, [this](const QString& path, const QString& suggested) {
+    TellSaved(QStringLiteral("Log gravado"), path, suggested);
+  });
   RxLabel2 = new QLabel(VersionLine(), this);
   RxLabel2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   RxLabel2->setFont(Arial(kFontPixels));

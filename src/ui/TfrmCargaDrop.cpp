@@ -9,12 +9,14 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QMessageBox>
 #include <QFileInfo>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QUrl>
 
 #include "qttexts/QtTexts.h"
+#include "qttexts/SavedWhere.h"
 #include "ui/FolderDrop.h"
 #include "ui/MessageBoxes.h"
 #include "ui/TfrmCarga.h"
@@ -62,12 +64,25 @@ bool TfrmCarga::OpenTypedPath(const QString& path) {
 
 void TfrmCarga::AbrePastaVerificada() {
   if (CommandRunning() || !carga_.Verificacao) return;
-  const QString folder = FromPath(carga_.Verificacao->pasta);
+  OpenFolderInFileManager(FromPath(carga_.Verificacao->pasta));
+}
+
+void TfrmCarga::OpenFolderInFileManager(const QString& folder) {
   const bool opened =
       openFolder_ ? openFolder_(folder) : QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
   if (!opened) {
     ShowNotice(this, QStringLiteral("Não foi possível abrir a pasta %1 no gerenciador de arquivos.")
                          .arg(QDir::toNativeSeparators(folder)));
+  }
+}
+
+void TfrmCarga::TellSaved(const QString& done, const QString& path, const QString& proposed) {
+  const SavedWhere where =
+      SavedWhereOf(path, proposed.isEmpty() ? QString() : QFileInfo(proposed).absolutePath());
+  const QMessageBox::Icon icon = where.elsewhere ? QMessageBox::Warning : QMessageBox::Information;
+  if (AskActOrKeep(this, icon, SavedText(done, where), QStringLiteral("Abrir &pasta"),
+                   QStringLiteral("OK"))) {
+    OpenFolderInFileManager(QFileInfo(path).absolutePath());
   }
 }
 

@@ -16,6 +16,7 @@
 
 #include "platform/ReplaceFile.h"
 #include "qttexts/QtTexts.h"
+#include "qttexts/SavedWhere.h"
 #include "ui/ListingSummary.h"
 #include "ui/TfrmCarga.h"
 #include "validation/check/CheckInputs.h"
@@ -127,6 +128,8 @@ void TfrmCarga::MostraListaDeErros() {
   if (listaErros_ == nullptr) {
     listaErros_ = new TfrmListaErros(this);
     listaErros_->SetSaver([this] { SalvarListaDaTabela(); });
+    connect(listaErros_, &TfrmListaErros::OpenFolderAsked, this,
+            [this](const QString& folder) { OpenFolderInFileManager(folder); });
     listaErros_->move(
         PlaceBeside(frameGeometry(), listaErros_->frameGeometry().size(), screen()->availableGeometry()));
   }
@@ -138,7 +141,9 @@ void TfrmCarga::MostraListaDeErros() {
 
 void TfrmCarga::SalvarListaDeErros() {
   if (CommandRunning() || !ListingAvailable()) return;
-  SaveListing(carga_.Listagem);
+  if (const std::optional<QString> saved = SaveListing(carga_.Listagem)) {
+    TellSaved(QStringLiteral("Lista de erros gravada"), *saved, SuggestedListingPath());
+  }
 }
 
 // With a filter on, the table's own rows, and the table says so; else the whole listing.
@@ -149,11 +154,15 @@ void TfrmCarga::SalvarListaDaTabela() {
   const std::optional<QString> saved = SaveListing(listing);
   if (!saved) return;
   const QString where = QDir::toNativeSeparators(*saved);
-  listaErros_->ShowSaved(filtered ? QStringLiteral("Gravadas em %1 as %2 linhas que a tabela mostra (%3).")
-                                        .arg(where)
-                                        .arg(listaErros_->tabela->model()->rowCount())
-                                        .arg(listaErros_->FilterDescription())
-                                  : QStringLiteral("Lista de erros gravada em %1.").arg(where));
+  QString text = filtered ? QStringLiteral("Gravadas em %1 as %2 linhas que a tabela mostra (%3).")
+                                .arg(where)
+                                .arg(listaErros_->tabela->model()->rowCount())
+                                .arg(listaErros_->FilterDescription())
+                          : QStringLiteral("Lista de erros gravada em %1.").arg(where);
+  const SavedWhere place = SavedWhereOf(*saved, QFileInfo(SuggestedListingPath()).absolutePath());
+  if (place.elsewhere)
+    text += QStringLiteral("\nAtenção: não é a pasta proposta (%1).").arg(place.proposedFolder);
+  listaErros_->ShowSaved(text, QFileInfo(*saved).absolutePath());
 }
 
 // Written whole or not at all, as the manifest is; an error leaves the old file and says

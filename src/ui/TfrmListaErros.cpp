@@ -108,7 +108,10 @@ TfrmListaErros::TfrmListaErros(QWidget* parent) : QWidget(parent, Qt::Window) {
   layout->addWidget(tabela, 1);
   lblGravado = new QLabel(this);
   lblGravado->setWordWrap(true);
-  lblGravado->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  lblGravado->setTextFormat(Qt::RichText);
+  lblGravado->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse |
+                                      Qt::LinksAccessibleByKeyboard);
+  connect(lblGravado, &QLabel::linkActivated, this, [this] { emit OpenFolderAsked(savedFolder_); });
   lblGravado->hide();
   layout->addWidget(lblGravado);
 
@@ -207,8 +210,10 @@ ErrorListing TfrmListaErros::ShownListing() const {
   return shown;
 }
 
-void TfrmListaErros::ShowSaved(const QString& text) {
-  lblGravado->setText(text);
+void TfrmListaErros::ShowSaved(const QString& text, const QString& folder) {
+  savedFolder_ = folder;
+  lblGravado->setText(text.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")) +
+                      QStringLiteral(" — <a href=\"pasta\">Abrir pasta</a>"));
   lblGravado->show();
   raise();
   activateWindow();

@@ -7,6 +7,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <utility>
 #include <string>
 
 #include "validation/listing/ErrorListing.h"
@@ -45,8 +46,9 @@ class TfrmListaErros : public QWidget {
   // table's order, the files in the order their first row shows; each file's counts as the
   // check had them.
   ErrorListing ShownListing() const;
-  // A line under the table telling where the listing was saved.
-  void ShowSaved(const QString& text);
+  // A line under the table telling where the listing was saved: `text` under the table, with "Abrir pasta"
+  // for `folder`, and the window raised.
+  void ShowSaved(const QString& text, const QString& folder);
 
   // The selected rows, one a line, their columns between tabs, as the table shows them.
   QString SelectedRowsText() const;
@@ -66,6 +68,10 @@ class TfrmListaErros : public QWidget {
   QWidget* btnSalvar = nullptr;
   QTextBrowser* linhaMostrada = nullptr;  // the last line shown, in its own window
 
+ signals:
+  // "Abrir pasta" beside the line that tells where the listing was saved.
+  void OpenFolderAsked(const QString& folder);
+
  private:
   void FillFilters();
 
@@ -73,6 +79,7 @@ class TfrmListaErros : public QWidget {
   ErrorListFilter* filter_ = nullptr;
   std::string folder_;
   std::function<void()> save_;
+  QString savedFolder_;
 };
 
 }  // namespace validador::ui

@@ -1,6 +1,8 @@
 #include "ui/WindowLook.h"
 
+#include <QApplication>
 #include <QFontDatabase>
+#include <QToolTip>
 
 namespace validador::ui {
 namespace {
@@ -64,6 +66,18 @@ QFont CourierNew(int pixelSize) {
   return FontOf(
       {QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")},
       QFont::Monospace, pixelSize, false);
+}
+
+void UseWindowFontEverywhere() {
+  const QFont font = MsSansSerif(kWindowFontPixels);
+  QApplication::setFont(font);
+  // The classes the platform gives faces of their own.
+  for (const char* kind :
+       {"QMenu", "QMenuBar", "QMessageBoxLabel", "QToolButton", "QAbstractItemView", "QHeaderView",
+        "QComboMenuItem", "QComboLineEdit", "QStatusBar", "QDockWidgetTitle", "QTabBar"}) {
+    QApplication::setFont(font, kind);
+  }
+  QToolTip::setFont(font);
 }
 
 QFont LogBaseFont() {

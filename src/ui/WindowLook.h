@@ -33,4 +33,12 @@ QFont CourierNew(int pixelSize);
 // The log box's base font: MS Sans Serif 8 points, bold.
 QFont LogBaseFont();
 
+// The pixel size of the windows' text (MS Sans Serif 8 points on a 96 dpi screen).
+inline constexpr int kWindowFontPixels = 11;
+
+// The main window's face for every window and every kind of control, the system's own
+// choices for some of them included (tool bars, tooltips, tables, menus, message boxes):
+// where the system's face is missing, as under Wine, they would fall back to a serif.
+void UseWindowFontEverywhere();
+
 }  // namespace validador::ui

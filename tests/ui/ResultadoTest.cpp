@@ -6,6 +6,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinterInfo>
@@ -21,6 +22,7 @@
 #include "preview/ReportPreview.h"
 #include "qttexts/QtTexts.h"
 #include "support/Delivery.h"
+#include "support/TempDir.h"
 
 using testsupport::Delivery;
 using uitest::ModalAnswerer;
@@ -73,6 +75,8 @@ class TestResultado : public QObject {
   void manifestGoesIntoTheCheckedFolder_data();
   void manifestGoesIntoTheCheckedFolder();
   void pdfAndPrintoutAreNamedAfterTheCase();
+  void pdfSavedElsewhereSaysSo();
+  void printThatFailsIsShown();
   void theReportIsTheChecksWhateverTheBoxesSayNow();
   void aLogAsWrittenIsNotMarked();
 };
@@ -237,10 +241,12 @@ void TestResultado::manifestGoesIntoTheCheckedFolder() {
   }
   window->dlb1->SetDirectory(FolderOf(other));
   QString folderLine;
+  QString folderTip;
   QString pdfPath;
   ModalAnswerer answerer([&](QWidget* modal) {
     if (auto* preview = qobject_cast<validador::ReportPreview*>(modal)) {
       folderLine = preview->FolderLine();
+      folderTip = preview->findChild<QLabel*>(QStringLiteral("pastaVerificada"))->toolTip();
       pdfPath = preview->Target().PdfPath();
     }
     modal->close();
@@ -253,6 +259,8 @@ void TestResultado::manifestGoesIntoTheCheckedFolder() {
   QCOMPARE(uitest::ReadFileBytes(ManifestOf(checked)), expected);
   QCOMPARE(uitest::ReadFileBytes(ManifestOf(other)), othersManifest);
   QVERIFY2(folderLine.contains(QDir::toNativeSeparators(FolderOf(checked))), qPrintable(folderLine));
+  // The line may be cut: its tooltip holds the whole folder.
+  QCOMPARE(folderTip, QDir::toNativeSeparators(FolderOf(checked)));
   QCOMPARE(pdfPath, QDir(FolderOf(checked)).filePath(QStringLiteral("Resultado-2024.001.pdf")));
   QCOMPARE(window->dlb1->Directory(), FolderOf(other));
 }
@@ -281,6 +289,7 @@ void TestResultado::pdfAndPrintoutAreNamedAfterTheCase() {
         preview->SavePdf();
         savedLine = preview->findChild<QLabel*>(QStringLiteral("pdfSalvo"))->text();
         emit preview->findChild<QLabel*>(QStringLiteral("pdfSalvo"))->linkActivated(QStringLiteral("abrir"));
+        emit preview->findChild<QLabel*>(QStringLiteral("pdfSalvo"))->linkActivated(QStringLiteral("pasta"));
         preview->Print();
         preview->close();
       });
@@ -312,13 +321,92 @@ void TestResultado::pdfAndPrintoutAreNamedAfterTheCase() {
 #else
   QVERIFY(answerer.Boxes().empty());
 #endif
-  QVERIFY2(savedLine.contains(QStringLiteral("Resultado-2024-0042-7.pdf")), qPrintable(savedLine));
-  QCOMPARE(opened, QStringList{proposed});
+  QVERIFY2(savedLine.startsWith(QStringLiteral("PDF gravado na pasta %1 como Resultado-2024-0042-7.pdf. — ")
+                                    .arg(QDir::toNativeSeparators(FolderOf(delivery)).toHtmlEscaped())),
+           qPrintable(savedLine));
+  QVERIFY2(!savedLine.contains(QStringLiteral("Atenção")), qPrintable(savedLine));
+  QCOMPARE(opened, (QStringList{proposed, FolderOf(delivery)}));
 #ifndef Q_OS_WIN
   // Windows prints through its own dialog, which has no file name field to read.
   QCOMPARE(printFile, proposed);
 #else
   Q_UNUSED(printFile);
+#endif
+}
+
+// A save dialog that could not open the proposed folder starts elsewhere (as one past
+// Windows' path limit did): the line above the pages names the folder the PDF went to and
+// that it is not the checked one.
+void TestResultado::pdfSavedElsewhereSaysSo() {
+  Delivery delivery("2024.0042-7", "001", 3);
+  testsupport::TempDir other;
+  const QString elsewhere = QDir(Q(other.Path().string())).filePath(QStringLiteral("Resultado.pdf"));
+  ShownWindow window;
+  CheckDelivery(window, delivery, 2);
+  QString savedLine;
+  bool previewSeen = false;
+  ModalAnswerer answerer([&](QWidget* modal) {
+    if (auto* preview = qobject_cast<validador::ReportPreview*>(modal)) {
+      if (previewSeen) return;
+      previewSeen = true;
+      QTimer::singleShot(0, preview, [&, preview] {
+        preview->SavePdf();
+        savedLine = preview->findChild<QLabel*>(QStringLiteral("pdfSalvo"))->text();
+        preview->close();
+      });
+    } else if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+      files->selectFile(elsewhere);
+      QMetaObject::invokeMethod(files, "accept");
+    } else {
+      modal->close();
+    }
+  });
+  QTest::mouseClick(window->btnGeraResult, Qt::LeftButton);
+
+  QVERIFY(uitest::ReadFileBytes(elsewhere).rfind("%PDF", 0) == 0);
+  const QString expected =
+      QStringLiteral("PDF gravado na pasta %1 como Resultado.pdf.<br>Atenção: não é a pasta proposta (%2).")
+          .arg(QDir::toNativeSeparators(QFileInfo(elsewhere).absolutePath()).toHtmlEscaped(),
+               QDir::toNativeSeparators(FolderOf(delivery)).toHtmlEscaped());
+  QVERIFY2(savedLine.startsWith(expected), qPrintable(savedLine));
+}
+
+// A print that cannot be done (here: to a file where none can be made) is told in a
+// message box naming where it was going, not dropped without a word.
+void TestResultado::printThatFailsIsShown() {
+#ifdef Q_OS_WIN
+  QSKIP("Windows prints through its own dialog, which a test cannot fill in");
+#else
+  Delivery delivery("2024.0042-7", "001", 3);
+  ShownWindow window;
+  CheckDelivery(window, delivery, 2);
+  const QString impossible = QStringLiteral("/proc/validador-teste/Resultado.pdf");
+  bool previewSeen = false;
+  bool dialogSeen = false;
+  ModalAnswerer answerer([&](QWidget* modal) {
+    if (auto* preview = qobject_cast<validador::ReportPreview*>(modal)) {
+      if (previewSeen) return;
+      previewSeen = true;
+      QTimer::singleShot(0, preview, [preview] {
+        preview->Print();
+        preview->close();
+      });
+    } else if (auto* fileName = modal->findChild<QLineEdit*>(QStringLiteral("filename"))) {
+      dialogSeen = true;
+      fileName->setText(impossible);
+      QMetaObject::invokeMethod(modal, "accept");
+    } else {
+      modal->close();
+    }
+  });
+  QTest::mouseClick(window->btnGeraResult, Qt::LeftButton);
+
+  QVERIFY(dialogSeen);
+  QVERIFY(!answerer.Boxes().empty());
+  const uitest::BoxSeen& box = answerer.Boxes().back();
+  QCOMPARE(box.title, QStringLiteral("Imprimir relatório"));
+  QVERIFY2(box.text.startsWith(QStringLiteral("Não foi possível imprimir o relatório em ") + impossible),
+           qPrintable(box.text));
 #endif
 }
 

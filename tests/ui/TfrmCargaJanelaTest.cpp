@@ -5,6 +5,12 @@
 #include <QDir>
 #include <QFileSystemModel>
 #include <QFontInfo>
+#include <QHeaderView>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTableView>
+#include <QToolButton>
+#include <QToolTip>
 #include <QTest>
 #include <utility>
 #include <vector>
@@ -32,6 +38,7 @@ class TestJanela : public QObject {
   void pictures();
   void driveChoiceMovesTheFolderList();
   void confereHashButton();
+  void windowFontEverywhere();  // last: it changes the application's fonts
 };
 
 void TestJanela::windowFrame() {
@@ -299,6 +306,25 @@ void TestJanela::confereHashButton() {
     QTest::keyClick(window->btnCarregar, Qt::Key_Backtab);
   }
   QCOMPARE(QApplication::focusWidget(), button);
+}
+
+// The preview's tool bar, tooltips, tables, menus and message boxes take the main
+// window's face, whatever the system proposes for them (under Wine: a serif).
+void TestJanela::windowFontEverywhere() {
+  validador::ui::UseWindowFontEverywhere();
+  const QFontInfo expected(validador::ui::MsSansSerif(11));
+  QToolButton toolButton;
+  QTableView table;
+  QMenu menu;
+  QMessageBox box;
+  QWidget* const shown[] = {&toolButton, &table, table.horizontalHeader(), &menu, &box};
+  for (QWidget* widget : shown) {
+    const QFontInfo info(widget->font());
+    QCOMPARE(info.family(), expected.family());
+    QCOMPARE(info.pixelSize(), 11);
+    QVERIFY(info.styleHint() != QFont::Serif);
+  }
+  QCOMPARE(QFontInfo(QToolTip::font()).family(), expected.family());
 }
 
 QTEST_MAIN(TestJanela)

@@ -145,6 +145,8 @@ class TestListagem : public QObject {
   void formatOfTheChosenName_data();
   void formatOfTheChosenName();
   void summaryTexts();
+  void savesSayWhereTheyWent_data();
+  void savesSayWhereTheyWent();
 };
 
 void TestListagem::linesWithFaultsOfEachFileAreShown() {
@@ -252,7 +254,12 @@ void TestListagem::savedListingIsTheCommandLines() {
   } else {
     QCOMPARE(saved, cli);
   }
-  QVERIFY(answerer.Boxes().empty());
+  // Saved beside the delivery's folder, not in it: the box that tells where says so.
+  QCOMPARE(answerer.Boxes().size(), std::size_t{1});
+  QVERIFY2(answerer.Boxes().front().text.startsWith(
+               QStringLiteral("Lista de erros gravada na pasta %1 como %2.")
+                   .arg(QDir::toNativeSeparators(Q(example.dir.Path().string())), name)),
+           qPrintable(answerer.Boxes().front().text));
 }
 
 // A file with more faults than the listing keeps: the saved rows stop where the command
@@ -556,6 +563,66 @@ void TestListagem::summaryTexts() {
   uncut.BeginFile("A_CADASTRO_AGENCIAS.txt");
   uncut.Add({});
   QVERIFY(!validador::ui::ListingDetails(uncut).contains(QStringLiteral("primeiros erros")));
+}
+
+void TestListagem::savesSayWhereTheyWent_data() {
+  QTest::addColumn<QString>("save");  // "log" or "lista"
+  QTest::addColumn<bool>("proposedFolder");
+  QTest::addColumn<bool>("openFolder");
+  QTest::newRow("log na pasta proposta, Abrir pasta") << "log" << true << true;
+  QTest::newRow("log noutra pasta") << "log" << false << false;
+  QTest::newRow("lista na pasta proposta") << "lista" << true << false;
+  QTest::newRow("lista noutra pasta, Abrir pasta") << "lista" << false << true;
+}
+
+// Every save tells the full folder it wrote to and the file's name, offers "Abrir pasta",
+// and warns when the file is not in the folder it proposed.
+void TestListagem::savesSayWhereTheyWent() {
+  QFETCH(QString, save);
+  QFETCH(bool, proposedFolder);
+  QFETCH(bool, openFolder);
+  ExampleWithFaults example;
+  ShownWindow window;
+  ModalAnswerer answerer;
+  CheckAllFiles(*window, example.Path());
+  QStringList opened;
+  window->SetFolderOpener([&](const QString& folder) {
+    opened << folder;
+    return true;
+  });
+  const QString elsewhere = Q(example.dir.File("outra"));
+  QVERIFY(QDir().mkpath(elsewhere));
+  const QString folder = proposedFolder ? example.Path() : elsewhere;
+  const QString path = folder + QStringLiteral("/salvo.txt");
+  const std::size_t boxesBefore = answerer.Boxes().size();
+  if (openFolder) answerer.PressButton(QStringLiteral("Abrir pasta"));
+
+  if (save == QLatin1String("lista")) {
+    window->SetListingSaveChooser([&](QWidget*, const QString&) {
+      return std::optional<ListingSaveChoice>(ListingSaveChoice{path, ListingFormat::Csv});
+    });
+    window->SalvarListaDeErros();
+  } else {
+    window->redtResultado->SetSaveChooser(
+        [&](QWidget*, const QString&) { return std::optional<QString>(path); });
+    window->redtResultado->SaveLogAs();
+  }
+
+  QVERIFY(QFile::exists(path));
+  QCOMPARE(answerer.Boxes().size(), boxesBefore + 1);
+  const uitest::BoxSeen& box = answerer.Boxes().back();
+  QString expected = QStringLiteral("%1 na pasta %2 como salvo.txt.")
+                         .arg(save == QLatin1String("lista") ? QStringLiteral("Lista de erros gravada")
+                                                             : QStringLiteral("Log gravado"),
+                              QDir::toNativeSeparators(folder));
+  if (!proposedFolder) {
+    expected += QStringLiteral("\nAtenção: não é a pasta proposta (%1).")
+                    .arg(QDir::toNativeSeparators(example.Path()));
+  }
+  QCOMPARE(box.text, expected);
+  QCOMPARE(box.icon, proposedFolder ? QMessageBox::Information : QMessageBox::Warning);
+  QCOMPARE(box.buttonCount, 2);
+  QCOMPARE(opened, openFolder ? QStringList{QFileInfo(path).absolutePath()} : QStringList{});
 }
 
 QTEST_MAIN(TestListagem)

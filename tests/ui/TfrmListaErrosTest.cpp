@@ -284,11 +284,12 @@ void TestListaErros::doubleClickShowsTheLineWithTheFieldMarked() {
   const std::optional<QString> line =
       validador::ui::ReadLineOfFile((example.folder / "T_CADASTRO_TITULARES.txt").string(), 3);
   QVERIFY(line.has_value());
-  QCOMPARE(line->split(QLatin1Char('\t')).value(22), QStringLiteral("12.345,67"));
+  const QString lineText = line.value_or(QString());
+  QCOMPARE(lineText.split(QLatin1Char('\t')).value(22), QStringLiteral("12.345,67"));
   const QString html = list.linhaMostrada->toHtml();
   QVERIFY2(html.contains(QStringLiteral("12.345,67")), qPrintable(html));
   QTextDocument expected;
-  expected.setHtml(validador::ui::LineWithFaultHtml(*line, 23));
+  expected.setHtml(validador::ui::LineWithFaultHtml(lineText, 23));
   QVERIFY(list.linhaMostrada->toPlainText().startsWith(expected.toPlainText()));
 }
 
@@ -452,8 +453,19 @@ void TestListaErros::savedTableFollowsItsFilter() {
   const QList<QStringList> shown = TableRows(list);
   QCOMPARE(shown.size(), 3);
   QCOMPARE(InTheTablesWords(CsvRecords(testsupport::ReadAll(saved))), shown);
-  QVERIFY2(list.lblGravado->text().endsWith(QStringLiteral("as 3 linhas que a tabela mostra (regra campo).")),
-           qPrintable(list.lblGravado->text()));
+  // Saved beside the delivery's folder, not in it: the line says so and opens the folder.
+  const QString text = list.lblGravado->text();
+  QVERIFY2(text.contains(QStringLiteral("as 3 linhas que a tabela mostra (regra campo).<br>Atenção: não é a "
+                                        "pasta proposta (%1).")
+                             .arg(QDir::toNativeSeparators(example.Path()).toHtmlEscaped())),
+           qPrintable(text));
+  QStringList opened;
+  window->SetFolderOpener([&](const QString& folder) {
+    opened << folder;
+    return true;
+  });
+  emit list.lblGravado->linkActivated(QStringLiteral("pasta"));
+  QCOMPARE(opened, QStringList{QFileInfo(Q(saved)).absolutePath()});
 }
 
 void TestListaErros::opensBesideTheMainWindow_data() {
