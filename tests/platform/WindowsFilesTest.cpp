@@ -8,6 +8,7 @@
 #include <chrono>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "base/Errors.h"
 #include "platform/FileSystem.h"
@@ -86,6 +87,39 @@ TEST(WindowsFiles, AReplacementWaitsForAReaderThatHoldsTheFile) {
   EXPECT_TRUE(released);
   letGo.join();
   EXPECT_EQ(ReadAll(path), "new\r\n");
+}
+
+// A delivery folder past Windows' plain path length (here about 300 characters): every
+// file function of the engine reaches it, as the extended "\\?\" form lets it.
+TEST(WindowsFiles, PathsPastTheOldLimitWork) {
+  TempDir dir;
+  std::string folder = dir.Path().string();
+  std::wstring extended = L"\\\\?\\" + dir.Path().wstring();
+  while (folder.size() < 300) {
+    const std::string step = "pasta_de_entrega_com_nome_longo_" + std::to_string(folder.size());
+    folder += "\\" + step;
+    extended += L"\\" + std::wstring(step.begin(), step.end());
+    ASSERT_TRUE(::CreateDirectoryW(extended.c_str(), nullptr)) << folder;
+  }
+  const std::string file = folder + "\\HASHV.txt";
+  ASSERT_GT(file.size(), 300u);
+
+  ReplaceFileContents(file, "um\r\n");
+  EXPECT_TRUE(IsDirectory(folder));
+  EXPECT_TRUE(IsRegularFile(file));
+  EXPECT_NO_THROW(RequireReachable(file));
+  EXPECT_EQ(DirectoryEntries(folder), std::vector<std::string>{"HASHV.txt"});
+  EXPECT_TRUE(StampOf(file).has_value());
+  EXPECT_NO_THROW(CheckCanCreateFileIn(folder, 10));
+  ReplaceFileContents(file, "dois\r\n");
+  InputFile input(file);
+  char bytes[16] = {};
+  EXPECT_EQ(input.Read(bytes, sizeof bytes), 6u);
+  EXPECT_EQ(std::string(bytes, 6), "dois\r\n");
+  // With '/' separators, as Qt writes paths.
+  std::string forward = file;
+  for (char& c : forward) c = c == '\\' ? '/' : c;
+  EXPECT_TRUE(IsRegularFile(forward));
 }
 
 }  // namespace

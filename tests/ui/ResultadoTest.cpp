@@ -5,8 +5,10 @@
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinterInfo>
@@ -77,6 +79,7 @@ class TestResultado : public QObject {
   void pdfAndPrintoutAreNamedAfterTheCase();
   void pdfSavedElsewhereSaysSo();
   void printThatFailsIsShown();
+  void deepFolderWorksEndToEnd();
   void theReportIsTheChecksWhateverTheBoxesSayNow();
   void aLogAsWrittenIsNotMarked();
 };
@@ -408,6 +411,61 @@ void TestResultado::printThatFailsIsShown() {
   QVERIFY2(box.text.startsWith(QStringLiteral("Não foi possível imprimir o relatório em ") + impossible),
            qPrintable(box.text));
 #endif
+}
+
+// A delivery about 300 characters deep (past Windows' old path limit): the folder list
+// enters it, the check reads it, "Resultado" writes its manifest there, and the PDF and the
+// error listing are saved there.
+void TestResultado::deepFolderWorksEndToEnd() {
+  Delivery delivery("2024.0042-7", "001", 3);
+  QString deep = FolderOf(delivery);
+  while (deep.size() < 300) deep += QStringLiteral("/pasta_de_entrega_com_nome_longo_%1").arg(deep.size());
+  QVERIFY(QDir().mkpath(deep));
+  const QStringList names = QDir(FolderOf(delivery)).entryList(QDir::Files);
+  QCOMPARE(names.size(), 8);
+  for (const QString& name : names) {
+    QVERIFY(QFile::copy(QDir(FolderOf(delivery)).filePath(name), QDir(deep).filePath(name)));
+  }
+  ShownWindow window;
+  uitest::Type(window->edtNrCaso, Q(delivery.caso));
+  uitest::Type(window->edtNrBanco, Q(delivery.bank));
+  window->cbHash->setCurrentIndex(2);
+  window->dlb1->SetDirectory(deep);
+  QCOMPARE(window->dlb1->Directory(), deep);
+  QCOMPARE(window->dlb1->currentIndex().data(QFileSystemModel::FilePathRole).toString(), deep);
+
+  QTest::mouseClick(window->btnAbreTodos, Qt::LeftButton);
+  QVERIFY(window->Engine().Verificacao.has_value());
+  QVERIFY2(!window->Engine().Log.HasErrorLine(),
+           qPrintable(window->redtResultado->LinesAsShown().join(QLatin1Char('\n'))));
+
+  const QString pdf = QDir(deep).filePath(QStringLiteral("Resultado-2024.0042-7.pdf"));
+  bool previewSeen = false;
+  ModalAnswerer answerer([&](QWidget* modal) {
+    if (auto* preview = qobject_cast<validador::ReportPreview*>(modal)) {
+      if (previewSeen) return;
+      previewSeen = true;
+      QTimer::singleShot(0, preview, [preview] {
+        preview->SavePdf();
+        preview->close();
+      });
+    } else if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+      QMetaObject::invokeMethod(files, "accept");
+    } else {
+      modal->close();
+    }
+  });
+  QTest::mouseClick(window->btnGeraResult, Qt::LeftButton);
+  QVERIFY(uitest::ReadFileBytes(QDir(deep).filePath(QStringLiteral("HASHV.txt"))).size() > 8 * 10);
+  QVERIFY(uitest::ReadFileBytes(pdf).rfind("%PDF", 0) == 0);
+
+  const QString listing = QDir(deep).filePath(QStringLiteral("Erros.csv"));
+  window->SetListingSaveChooser([&](QWidget*, const QString&) {
+    return std::optional<validador::ui::ListingSaveChoice>(
+        validador::ui::ListingSaveChoice{listing, validador::ListingFormat::Csv});
+  });
+  window->SalvarListaDeErros();
+  QVERIFY(!uitest::ReadFileBytes(listing).empty());
 }
 
 // Checked with RIPEMD-160, then SHA-1 (digests of the same length) typed in the algorithm

@@ -21,7 +21,7 @@ std::uint64_t Join(DWORD high, DWORD low) { return (static_cast<std::uint64_t>(h
 UniqueHandle OpenForQuestions(const std::string& path) {
   // No data access, every sharing mode: nobody else's use of the file is disturbed.
   // FILE_FLAG_BACKUP_SEMANTICS lets folders be opened too.
-  return UniqueHandle(::CreateFileW(WideOf(path).c_str(), FILE_READ_ATTRIBUTES,
+  return UniqueHandle(::CreateFileW(WidePathOf(path).c_str(), FILE_READ_ATTRIBUTES,
                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                     OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
 }

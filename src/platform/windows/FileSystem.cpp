@@ -22,7 +22,7 @@ bool IsDirectoryHandle(HANDLE handle) {
 
 // The pattern that lists everything in the folder.
 std::wstring EverythingIn(const std::string& folder) {
-  std::wstring pattern = WideOf(folder);
+  std::wstring pattern = WidePathOf(folder);
   if (!pattern.empty() && pattern.back() != L'\\' && pattern.back() != L'/' && pattern.back() != L':') {
     pattern += L'\\';
   }
@@ -39,7 +39,7 @@ bool IsRegularFile(const std::string& path) {
 }
 
 void RequireReachable(const std::string& path) {
-  if (::GetFileAttributesW(WideOf(path).c_str()) != INVALID_FILE_ATTRIBUTES) return;
+  if (::GetFileAttributesW(WidePathOf(path).c_str()) != INVALID_FILE_ATTRIBUTES) return;
   const DWORD error = ::GetLastError();
   if (error == ERROR_ACCESS_DENIED || error == ERROR_FILENAME_EXCED_RANGE) {
     throw IoErrorOf(error, FolderOf(path));
@@ -86,14 +86,14 @@ std::string AbsolutePath(const std::string& path) {
 // The probe is created new and goes when its handle closes.
 void CheckCanCreateFileIn(const std::string& folder, std::size_t bytes) {
   static std::atomic<unsigned> next{0};
-  const DWORD attributes = ::GetFileAttributesW(WideOf(folder).c_str());
+  const DWORD attributes = ::GetFileAttributesW(WidePathOf(folder).c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES) throw LastIoError(folder);
   if ((attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
     throw EInOutError::NotAFolder(ERROR_DIRECTORY, folder);
   }
   const std::string probe = JoinedPath(folder, ".validador-" + std::to_string(::GetCurrentProcessId()) + "." +
                                                    std::to_string(next++) + ".tmp");
-  const UniqueHandle file(::CreateFileW(WideOf(probe).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+  const UniqueHandle file(::CreateFileW(WidePathOf(probe).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                         FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr));
   if (!file.Valid()) throw LastIoError(folder);
   const std::vector<char> zeros(std::min<std::size_t>(bytes, std::size_t{1} << 16), '\0');

@@ -22,7 +22,7 @@ HANDLE HandleOf(std::intptr_t handle) { return reinterpret_cast<HANDLE>(handle);
 // changes while it is read is noticed by its stamp), and keeps the handle only for a
 // disk file: a folder, device, console or pipe is refused.
 std::intptr_t OpenRegularFile(const std::string& path) {
-  UniqueHandle file(::CreateFileW(WideOf(path).c_str(), GENERIC_READ,
+  UniqueHandle file(::CreateFileW(WidePathOf(path).c_str(), GENERIC_READ,
                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
   if (!file.Valid()) {

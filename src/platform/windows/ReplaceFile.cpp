@@ -113,7 +113,7 @@ class TemporaryFile {
 
   // Takes the target's place; the rename reaches the disk before this returns.
   void RenameOver(const std::string& target) {
-    const std::wstring wideTarget = WideOf(target);
+    const std::wstring wideTarget = WidePathOf(target);
     for (int attempt = 1;; ++attempt) {
       if (::MoveFileExW(widePath_.c_str(), wideTarget.c_str(),
                         MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
@@ -130,7 +130,7 @@ class TemporaryFile {
 
  private:
   static std::wstring HeldPath(const std::string& path) {
-    std::wstring wide = WideOf(path);
+    std::wstring wide = WidePathOf(path);
     HoldPending(wide);
     return wide;
   }

@@ -37,7 +37,7 @@ ScratchFile::ScratchFile(const std::string& folder, std::string errorsName)
   const std::string path = JoinedPath(folder, ".validador." + std::to_string(::GetCurrentProcessId()) + "." +
                                                   std::to_string(counter.fetch_add(1)) + ".spool");
   const HANDLE file =
-      ::CreateFileW(WideOf(path).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+      ::CreateFileW(WidePathOf(path).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                     FILE_ATTRIBUTE_TEMPORARY | FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
   if (file == INVALID_HANDLE_VALUE) throw LastIoError(errorsName_);
   handle_ = reinterpret_cast<std::intptr_t>(file);

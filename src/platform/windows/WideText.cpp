@@ -24,6 +24,25 @@ std::wstring WideOf(std::string_view utf8) {
   return wide;
 }
 
+std::wstring WidePathOf(std::string_view utf8) {
+  // CreateDirectoryW stops at 248 characters (room for an 8.3 name in 260); every other
+  // function at 260.
+  constexpr std::size_t kPlainPathLimit = 248;
+  std::wstring wide = WideOf(utf8);
+  if (wide.size() < kPlainPathLimit || wide.rfind(L"\\\\?\\", 0) == 0) return wide;
+  const DWORD length = ::GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr);
+  if (length == 0) return wide;
+  std::wstring absolute(length, L'\0');
+  const DWORD written = ::GetFullPathNameW(wide.c_str(), length, absolute.data(), nullptr);
+  if (written == 0 || written >= length) return wide;
+  absolute.resize(written);
+  for (wchar_t& character : absolute) {
+    if (character == L'/') character = L'\\';
+  }
+  if (absolute.rfind(L"\\\\", 0) == 0) return L"\\\\?\\UNC\\" + absolute.substr(2);
+  return L"\\\\?\\" + absolute;
+}
+
 std::string Utf8Of(std::wstring_view wide) {
   if (wide.empty()) return {};
   const int length = LengthAsInt(wide.size());
