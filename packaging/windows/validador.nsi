@@ -89,7 +89,7 @@ Section "Validador" SecPrograma
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" ${SIZE_KB}
 SectionEnd
 
-Section "Verificar com o Validador no menu das pastas" SecMenuPastas
+Section "Menu das pastas" SecMenuPastas
   ; A folder's context menu, and the menu of a folder's empty room (the folder open).
   WriteRegStr HKLM "${FOLDER_MENU_KEY}" "" "${MENU_TEXT}"
   WriteRegStr HKLM "${FOLDER_MENU_KEY}" "Icon" "$INSTDIR\validador.exe"
@@ -99,7 +99,7 @@ Section "Verificar com o Validador no menu das pastas" SecMenuPastas
   WriteRegStr HKLM "${FOLDER_BACKGROUND_MENU_KEY}\command" "" '"$INSTDIR\validador.exe" "%V"'
 SectionEnd
 
-Section /o "Atalho na área de trabalho" SecAtalho
+Section /o "Área de trabalho" SecAtalho
   SetShellVarContext all
   CreateShortcut "$DESKTOP\Validador.lnk" "$INSTDIR\validador.exe" "" \
     "$INSTDIR\validador.exe" 0 SW_SHOWNORMAL "" "Verifica pastas de entrega de dados bancários"
@@ -107,7 +107,7 @@ SectionEnd
 
 LangString DESC_Programa ${LANG_PORTUGUESEBR} "O Validador com janela e o validador-cli.exe."
 LangString DESC_MenuPastas ${LANG_PORTUGUESEBR} "Acrescenta $\"${MENU_TEXT}$\" ao menu de contexto das pastas no Explorer."
-LangString DESC_Atalho ${LANG_PORTUGUESEBR} "Um atalho para o Validador na área de trabalho."
+LangString DESC_Atalho ${LANG_PORTUGUESEBR} "Um atalho para o Validador na área de trabalho de todos os usuários."
 !insertmacro MUI_FUNCTION_DESCRIPTION_BEGIN
   !insertmacro MUI_DESCRIPTION_TEXT ${SecPrograma} $(DESC_Programa)
   !insertmacro MUI_DESCRIPTION_TEXT ${SecMenuPastas} $(DESC_MenuPastas)
