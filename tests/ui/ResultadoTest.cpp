@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <cstddef>
 #include <optional>
 #include <vector>
@@ -346,6 +347,10 @@ void TestResultado::pdfSavedElsewhereSaysSo() {
   const QString elsewhere = QDir(Q(other.Path().string())).filePath(QStringLiteral("Resultado.pdf"));
   ShownWindow window;
   CheckDelivery(window, delivery, 2);
+  // Qt's own dialog, whose file a test can change on every system (Windows' native one
+  // keeps the proposed folder under Wine).
+  QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, true);
+  const auto nativeBack = qScopeGuard([] { QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, false); });
   QString savedLine;
   bool previewSeen = false;
   ModalAnswerer answerer([&](QWidget* modal) {
