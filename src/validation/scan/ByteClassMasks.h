@@ -9,7 +9,8 @@ namespace validador {
 
 inline constexpr std::size_t kClassChunk = 64;
 
-struct ByteClassMasks {
+// One cache line a chunk, so that a chunk's entry is found with a shift.
+struct alignas(64) ByteClassMasks {
   std::uint64_t tabs = 0;
   std::uint64_t lineEnds = 0;  // CR
   std::uint64_t digits = 0;    // 0 to 9
