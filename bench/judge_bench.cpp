@@ -5,11 +5,14 @@
 // Usage: judge_bench FILE LETTER [BANK] [MEGABYTES, default 256] [REPEATS, default 5]
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <ios>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "layout/UGlobal.h"
@@ -44,10 +47,11 @@ int main(int argc, char** argv) {
   }
   if (type == kRecordTypeCount) return 64;
 
+  // Up to MEGABYTES of the file: a shorter file is judged whole, with nothing after it.
   std::string bytes(megabytes << 20, '\0');
-  std::ifstream(argv[1], std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  bytes.resize(
-      static_cast<std::size_t>(std::count_if(bytes.begin(), bytes.end(), [](char) { return true; })));
+  std::ifstream file(argv[1], std::ios::binary);
+  file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  bytes.resize(static_cast<std::size_t>(file.gcount()));
   const LineJudge judge(static_cast<RecordTypeIndex>(type), bank, JudgeMode::PreScanAndRun);
   constexpr std::size_t kBlock = std::size_t{1} << 20;
 

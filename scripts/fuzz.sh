@@ -6,14 +6,15 @@
 # for the next run; an input that breaks a harness is written to build-fuzz/findings/
 # and ends the script with a failure.
 # Usage: scripts/fuzz.sh [SECONDS_PER_HARNESS] [HARNESS...]
-#   harnesses: fuzz_lines fuzz_rules fuzz_header fuzz_abre_arquivo fuzz_workbook (default: all)
+#   harnesses: fuzz_lines fuzz_rules fuzz_header fuzz_abre_arquivo fuzz_quick_judge fuzz_workbook
+#   (default: all)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seconds=${1:-60}
 shift || true
 harnesses=("$@")
-((${#harnesses[@]})) || harnesses=(fuzz_lines fuzz_rules fuzz_header fuzz_abre_arquivo fuzz_workbook)
+((${#harnesses[@]})) || harnesses=(fuzz_lines fuzz_rules fuzz_header fuzz_abre_arquivo fuzz_quick_judge fuzz_workbook)
 build=build-fuzz
 
 scripts/setup.sh  # Clang and its libFuzzer among the rest
@@ -56,7 +57,7 @@ generated_files() {
 make_seeds() {
   local seeds=$1
   rm -rf "$seeds"
-  mkdir -p "$seeds"/{fuzz_lines,fuzz_rules,fuzz_header,fuzz_abre_arquivo,fuzz_workbook} "$seeds/files"
+  mkdir -p "$seeds"/{fuzz_lines,fuzz_rules,fuzz_header,fuzz_abre_arquivo,fuzz_quick_judge,fuzz_workbook} "$seeds/files"
   generated_files "$seeds/files"
   local n=0 file name letter type line
   for file in examples/*/*.txt "$seeds"/files/*; do
@@ -67,6 +68,8 @@ make_seeds() {
     n=$((n + 1))
     seed "$seeds/fuzz_lines/$n-a" "$file" "$type" 7
     seed "$seeds/fuzz_lines/$n-b" "$file" "$type" 133
+    seed "$seeds/fuzz_quick_judge/$n-a" "$file" "$type" 7 1
+    seed "$seeds/fuzz_quick_judge/$n-b" "$file" "$type" 133 0
     seed "$seeds/fuzz_abre_arquivo/$n-a" "$file" "$type" $((3 | 2 << 3)) 0
     seed "$seeds/fuzz_abre_arquivo/$n-b" "$file" $((type | 128)) 1 135
     if [[ $letter == I ]]; then

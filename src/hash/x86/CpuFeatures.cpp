@@ -43,6 +43,8 @@ std::uint64_t ExtendedControlRegister0() {
 
 constexpr bool Bit(std::uint32_t word, int bit) { return ((word >> bit) & 1u) != 0; }
 
+// XCR0 bits: SSE and the upper halves of YMM0-15.
+constexpr std::uint64_t kAvxStateBits = (1u << 1) | (1u << 2);
 // XCR0 bits: SSE, AVX, the AVX-512 mask registers, the upper halves of ZMM0-15, ZMM16-31.
 constexpr std::uint64_t kAvx512StateBits = (1u << 1) | (1u << 2) | (1u << 5) | (1u << 6) | (1u << 7);
 
@@ -54,14 +56,18 @@ CpuFeatures AskCpu() {
   features.sse41 = Bit(leaf1.ecx, 19);
   const bool osxsave = Bit(leaf1.ecx, 27);
   if (osxsave) {
-    features.osSavesAvx512State = (ExtendedControlRegister0() & kAvx512StateBits) == kAvx512StateBits;
+    const std::uint64_t saved = ExtendedControlRegister0();
+    features.osSavesAvxState = (saved & kAvxStateBits) == kAvxStateBits;
+    features.osSavesAvx512State = (saved & kAvx512StateBits) == kAvx512StateBits;
   }
   if (highestLeaf < 7) return features;
   const CpuidRegisters leaf7 = Cpuid(7, 0);
   features.bmi1 = Bit(leaf7.ebx, 3);
+  features.avx2 = Bit(leaf7.ebx, 5);
   features.bmi2 = Bit(leaf7.ebx, 8);
   features.avx512f = Bit(leaf7.ebx, 16);
   features.sha = Bit(leaf7.ebx, 29);
+  features.avx512bw = Bit(leaf7.ebx, 30);
   features.avx512vl = Bit(leaf7.ebx, 31);
   return features;
 }

@@ -1,9 +1,13 @@
 #include "validation/scan/BlockVerdict.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <string>
+#include <string_view>
 
 #include "validation/scan/LineCondenser.h"
+#include "validation/scan/WholeLines.h"
 
 namespace validador {
 namespace {
@@ -48,16 +52,9 @@ BlockVerdict JudgeBlock(std::string_view bytes, bool startsLine, bool skipLineFe
     verdict.hasLineEnd = true;
     DropLineEnd(bytes, lineEnd);
   }
-  TRetorno fields;
-  for (std::size_t lineEnd; (lineEnd = NextLineEnd(bytes)) != std::string_view::npos;) {
-    verdict.hasLineEnd = true;
-    if (listing.wanted) {
-      judge.JudgeAndList(bytes.substr(0, lineEnd), verdict.facts, fields, verdict.rows);
-    } else {
-      judge.Judge(bytes.substr(0, lineEnd), verdict.facts, fields);
-    }
-    DropLineEnd(bytes, lineEnd);
-  }
+  const WholeLinesJudged judged = JudgeWholeLines(bytes, judge, listing.wanted, verdict.facts, verdict.rows);
+  verdict.hasLineEnd = verdict.hasLineEnd || judged.hasLineEnd;
+  bytes = judged.rest;
   verdict.tail = Condensed(bytes);
   verdict.tailTabs = TabsIn(bytes);
   return verdict;

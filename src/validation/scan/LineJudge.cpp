@@ -1,5 +1,12 @@
 #include "validation/scan/LineJudge.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
 namespace validador {
 namespace {
 
@@ -17,7 +24,8 @@ LineJudge::LineJudge(RecordTypeIndex type, std::string bank, JudgeMode mode)
       bank_(std::move(bank)),
       run_(mode == JudgeMode::PreScanAndRun),
       fieldCount_(LayoutCatalogue::Instance().QtdeCampos(type)),
-      layout_(MontaListasLayout(type)) {}
+      layout_(MontaListasLayout(type)),
+      quick_(letter_, checksBank_, bank_, layout_) {}
 
 // Past a wrong bank number the pre-scan reads no further, so nothing found there counts;
 // past a wrong letter or the first bad record the run will not look, so records are no

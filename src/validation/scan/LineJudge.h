@@ -10,6 +10,7 @@
 
 #include "layout/UGlobal.h"
 #include "validation/scan/LineFacts.h"
+#include "validation/scan/QuickLineCheck.h"
 #include "validation/rows/LineRows.h"
 #include "validation/rules/SeparaCampos.h"
 #include "validation/rules/ValidaCampos.h"
@@ -40,6 +41,9 @@ class LineJudge {
 
   RecordTypeIndex Type() const { return type_; }
 
+  // The quick check of the same questions, for lines judged in bulk.
+  const QuickLineCheck& Quick() const { return quick_; }
+
  private:
   RecordTypeIndex type_;
   char letter_;
@@ -48,6 +52,7 @@ class LineJudge {
   bool run_;
   int fieldCount_;
   TLayoutCampos layout_;
+  QuickLineCheck quick_;
 
   void ListFields(const TRetorno& fields, std::int64_t line, LineRows& rows) const;
 };
