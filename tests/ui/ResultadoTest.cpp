@@ -350,7 +350,8 @@ void TestResultado::pdfSavedElsewhereSaysSo() {
   // Qt's own dialog, whose file a test can change on every system (Windows' native one
   // keeps the proposed folder under Wine).
   QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, true);
-  const auto nativeBack = qScopeGuard([] { QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, false); });
+  const auto nativeBack =
+      qScopeGuard([] { QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, false); });
   QString savedLine;
   bool previewSeen = false;
   ModalAnswerer answerer([&](QWidget* modal) {
