@@ -36,11 +36,13 @@ SavedWhere SavedWhereOf(const QString& path, const QString& proposedFolder) {
 }
 
 QString SavedText(const QString& done, const SavedWhere& where) {
-  QString text = QStringLiteral("%1 na pasta %2 como %3.").arg(done, where.folder, where.name);
-  if (where.elsewhere) {
-    text += QStringLiteral("\nAtenção: não é a pasta proposta (%1).").arg(where.proposedFolder);
-  }
-  return text;
+  return QStringLiteral("%1 na pasta %2 como %3.").arg(done, where.folder, where.name) +
+         ElsewhereWarning(where);
+}
+
+QString ElsewhereWarning(const SavedWhere& where) {
+  if (!where.elsewhere) return {};
+  return QStringLiteral("\nAtenção: não é a pasta proposta (%1).").arg(where.proposedFolder);
 }
 
 }  // namespace validador

@@ -19,8 +19,11 @@ struct SavedWhere {
 // proposal). Folders are compared as the file system resolves them.
 SavedWhere SavedWhereOf(const QString& path, const QString& proposedFolder);
 
-// "<done> na pasta <folder> como <name>.", and on a line of its own "Atenção: não é a pasta
-// proposta (<proposed>)." when it went elsewhere. `done` as "Log gravado".
+// "<done> na pasta <folder> como <name>.", and on a line of its own the warning below when
+// it went elsewhere. `done` as "Log gravado".
 QString SavedText(const QString& done, const SavedWhere& where);
+
+// "\nAtenção: não é a pasta proposta (<proposed>)." when the file went elsewhere; empty when not.
+QString ElsewhereWarning(const SavedWhere& where);
 
 }  // namespace validador

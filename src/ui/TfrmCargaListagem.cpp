@@ -159,9 +159,7 @@ void TfrmCarga::SalvarListaDaTabela() {
                                 .arg(listaErros_->tabela->model()->rowCount())
                                 .arg(listaErros_->FilterDescription())
                           : QStringLiteral("Lista de erros gravada em %1.").arg(where);
-  const SavedWhere place = SavedWhereOf(*saved, QFileInfo(SuggestedListingPath()).absolutePath());
-  if (place.elsewhere)
-    text += QStringLiteral("\nAtenção: não é a pasta proposta (%1).").arg(place.proposedFolder);
+  text += ElsewhereWarning(SavedWhereOf(*saved, QFileInfo(SuggestedListingPath()).absolutePath()));
   listaErros_->ShowSaved(text, QFileInfo(*saved).absolutePath());
 }
 

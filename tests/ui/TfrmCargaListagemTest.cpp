@@ -125,6 +125,21 @@ validador::FileListing FileWith(std::string name, std::int64_t lines, std::int64
   return file;
 }
 
+// "Salvar lista de erros…" (`save` "lista") or "Salvar log…" (`save` "log") into `path`, as
+// if chosen in the save dialog.
+void SaveAs(TfrmCarga& window, const QString& save, const QString& path) {
+  if (save == QLatin1String("lista")) {
+    window.SetListingSaveChooser([path](QWidget*, const QString&) {
+      return std::optional<ListingSaveChoice>(ListingSaveChoice{path, ListingFormat::Csv});
+    });
+    window.SalvarListaDeErros();
+  } else {
+    window.redtResultado->SetSaveChooser(
+        [path](QWidget*, const QString&) { return std::optional<QString>(path); });
+    window.redtResultado->SaveLogAs();
+  }
+}
+
 }  // namespace
 
 class TestListagem : public QObject {
@@ -464,16 +479,7 @@ void TestListagem::saveOverAFileOfTheDeliveryIsRefused() {
   const QString path = example.Path() + QLatin1Char('/') + target;
   const std::size_t boxesBefore = answerer.Boxes().size();
 
-  if (save == QLatin1String("lista")) {
-    window->SetListingSaveChooser([&](QWidget*, const QString&) {
-      return std::optional<ListingSaveChoice>(ListingSaveChoice{path, ListingFormat::Csv});
-    });
-    window->SalvarListaDeErros();
-  } else {
-    window->redtResultado->SetSaveChooser(
-        [&](QWidget*, const QString&) { return std::optional<QString>(path); });
-    window->redtResultado->SaveLogAs();
-  }
+  SaveAs(*window, save, path);
 
   QCOMPARE(answerer.Boxes().size(), boxesBefore + 1);
   const uitest::BoxSeen& box = answerer.Boxes().back();
@@ -597,16 +603,7 @@ void TestListagem::savesSayWhereTheyWent() {
   const std::size_t boxesBefore = answerer.Boxes().size();
   if (openFolder) answerer.PressButton(QStringLiteral("Abrir pasta"));
 
-  if (save == QLatin1String("lista")) {
-    window->SetListingSaveChooser([&](QWidget*, const QString&) {
-      return std::optional<ListingSaveChoice>(ListingSaveChoice{path, ListingFormat::Csv});
-    });
-    window->SalvarListaDeErros();
-  } else {
-    window->redtResultado->SetSaveChooser(
-        [&](QWidget*, const QString&) { return std::optional<QString>(path); });
-    window->redtResultado->SaveLogAs();
-  }
+  SaveAs(*window, save, path);
 
   QVERIFY(QFile::exists(path));
   QCOMPARE(answerer.Boxes().size(), boxesBefore + 1);

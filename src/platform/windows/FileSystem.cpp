@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/Paths.h"
@@ -73,14 +75,8 @@ std::optional<FileStamp> StampOf(const std::string& path) {
 }
 
 std::string AbsolutePath(const std::string& path) {
-  const std::wstring wide = WideOf(path);
-  const DWORD length = ::GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr);
-  if (length == 0) return path;
-  std::wstring absolute(length, L'\0');
-  const DWORD written = ::GetFullPathNameW(wide.c_str(), length, absolute.data(), nullptr);
-  if (written == 0 || written >= length) return path;
-  absolute.resize(written);
-  return Utf8Of(absolute);
+  const std::optional<std::wstring> absolute = FullPathOf(WideOf(path));
+  return absolute ? Utf8Of(*absolute) : path;
 }
 
 // The probe is created new and goes when its handle closes.

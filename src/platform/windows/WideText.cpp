@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <climits>
+#include <optional>
 #include <stdexcept>
 
 namespace validador::platform {
@@ -30,17 +31,24 @@ std::wstring WidePathOf(std::string_view utf8) {
   constexpr std::size_t kPlainPathLimit = 248;
   std::wstring wide = WideOf(utf8);
   if (wide.size() < kPlainPathLimit || wide.rfind(L"\\\\?\\", 0) == 0) return wide;
-  const DWORD length = ::GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr);
-  if (length == 0) return wide;
-  std::wstring absolute(length, L'\0');
-  const DWORD written = ::GetFullPathNameW(wide.c_str(), length, absolute.data(), nullptr);
-  if (written == 0 || written >= length) return wide;
-  absolute.resize(written);
+  std::optional<std::wstring> full = FullPathOf(wide);
+  if (!full) return wide;
+  std::wstring& absolute = *full;
   for (wchar_t& character : absolute) {
     if (character == L'/') character = L'\\';
   }
   if (absolute.rfind(L"\\\\", 0) == 0) return L"\\\\?\\UNC\\" + absolute.substr(2);
   return L"\\\\?\\" + absolute;
+}
+
+std::optional<std::wstring> FullPathOf(const std::wstring& path) {
+  const DWORD length = ::GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
+  if (length == 0) return std::nullopt;
+  std::wstring absolute(length, L'\0');
+  const DWORD written = ::GetFullPathNameW(path.c_str(), length, absolute.data(), nullptr);
+  if (written == 0 || written >= length) return std::nullopt;
+  absolute.resize(written);
+  return absolute;
 }
 
 std::string Utf8Of(std::wstring_view wide) {

@@ -1,6 +1,7 @@
 #pragma once
 // The engine's texts are UTF-8; Windows takes paths and console text as UTF-16.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,9 @@ std::wstring WideOf(std::string_view utf8);
 // "\\?\UNC\server\share\…", of the absolute path, separators made '\'. Shorter paths as
 // they are.
 std::wstring WidePathOf(std::string_view utf8);
+
+// The absolute form of a path (GetFullPathNameW); nothing when Windows cannot give it.
+std::optional<std::wstring> FullPathOf(const std::wstring& path);
 
 // UTF-8 of a UTF-16 text; a lone surrogate becomes U+FFFD.
 std::string Utf8Of(std::wstring_view wide);
