@@ -29,21 +29,26 @@ void RequirePlainIdentifier(const std::string& name) {
   if (!plain) throw std::logic_error("identificador de tabela inválido: " + name);
 }
 
-// The keys an analyst joins by, where the table has them.
+// The keys an analyst joins by, where the table has them. An account key puts the account
+// first and the bank last: a delivery comes from one bank, and a key that begins with a column
+// every row shares is slow to sort when the index is built (each comparison goes on to the
+// next columns) and no better to search by than one that begins with the account.
 std::vector<std::vector<std::string>> IndexesOf(const LoadTable& table) {
   const auto has = [&table](std::string_view column) {
     return std::any_of(table.columns.begin(), table.columns.end(),
                        [column](const LoadColumn& c) { return c.name == column; });
   };
   std::vector<std::vector<std::string>> indexes{{"id_carga"}};
-  for (const auto& [bank, branch, account] :
-       {std::array<std::string_view, 3>{"num_banco", "num_agencia", "num_conta"},
-        std::array<std::string_view, 3>{"numero_banco", "numero_agencia", ""},
-        std::array<std::string_view, 3>{"banco_origem_destino", "agencia_origem_destino",
-                                        "conta_origem_destino"}}) {
+  for (const auto& [account, branch, bank] :
+       {std::array<std::string_view, 3>{"num_conta", "num_agencia", "num_banco"},
+        std::array<std::string_view, 3>{"", "numero_agencia", "numero_banco"},
+        std::array<std::string_view, 3>{"conta_origem_destino", "agencia_origem_destino",
+                                        "banco_origem_destino"}}) {
     if (!has(bank) || !has(branch)) continue;
-    std::vector<std::string> key{std::string(bank), std::string(branch)};
+    std::vector<std::string> key;
     if (!account.empty() && has(account)) key.emplace_back(account);
+    key.emplace_back(branch);
+    key.emplace_back(bank);
     indexes.push_back(std::move(key));
   }
   for (const std::string_view document : {"num_documento", "cpf_cnpj_titular", "cpf_cnpj_benef_depos_1",

@@ -55,12 +55,25 @@ TEST(LoadTables, EveryRecordTypeHasATableWithDistinctPlainColumns) {
 }
 
 TEST(LoadTables, AnalystsKeysAreIndexed) {
-  const LoadTable& table = RecordTableOf(rtE);
-  EXPECT_NE(std::find(table.indexes.begin(), table.indexes.end(),
-                      std::vector<std::string>{"num_banco", "num_agencia", "num_conta"}),
-            table.indexes.end());
-  EXPECT_NE(std::find(table.indexes.begin(), table.indexes.end(), std::vector<std::string>{"num_documento"}),
-            table.indexes.end());
+  // Account keys begin with the account and end with the bank, which every row of a delivery
+  // shares: an index that began with it would be slow to build.
+  const struct {
+    RecordTypeIndex type;
+    std::vector<std::string> key;
+  } cases[] = {
+      {rtE, {"num_conta", "num_agencia", "num_banco"}},
+      {rtE, {"num_documento"}},
+      {rtA, {"numero_agencia", "numero_banco"}},
+      {rtO, {"num_conta", "num_agencia", "num_banco"}},
+      {rtO, {"conta_origem_destino", "agencia_origem_destino", "banco_origem_destino"}},
+      {rtO, {"cpf_cnpj_benef_depos_3"}},
+      {rtT, {"cpf_cnpj_titular"}},
+  };
+  for (const auto& [type, key] : cases) {
+    const LoadTable& table = RecordTableOf(type);
+    EXPECT_NE(std::find(table.indexes.begin(), table.indexes.end(), key), table.indexes.end())
+        << table.name << " " << key.front();
+  }
   const std::vector<std::string> statements = CreateIndexStatements(RecordTableOf(rtO));
   for (const std::string& statement : statements) {
     // PostgreSQL cuts names past 63 bytes: two cut alike would leave one index out.
