@@ -105,10 +105,14 @@ SqliteDatabase::SqliteDatabase(std::string path) : path_(std::move(path)) {
   sqlite3_busy_timeout(db_, kBusyMilliseconds);
   sqlite3_extended_result_codes(db_, 1);
   try {
-    // 8 MiB of pages; the sort that builds the indexes at the end takes as much again. More
-    // gains little and the load's memory must stay the same whatever the delivery's size.
+    // 4 MiB of pages; the sort that builds the indexes at the end takes as much again. The
+    // load's memory must stay the same whatever the delivery's size, and more is slower: the
+    // index sort's runs then outgrow the processor's caches (300 MB took 10 s with 8 MiB and
+    // 4 KiB pages, 7.3 s with 4 MiB and 16 KiB pages). Pages of 16 KiB take fewer reads and
+    // splits; the size is the file's own and is set only while the file is still empty.
     // (It reads the file's header: a file that is no database fails here.)
-    Execute("PRAGMA cache_size = -8192", "");
+    Execute("PRAGMA cache_size = -4096", "");
+    Execute("PRAGMA page_size = 16384", "");
   } catch (...) {
     // No destructor runs for a constructor that throws: the connection is closed here.
     sqlite3_close(db_);

@@ -104,7 +104,7 @@ class SmallFileSystem {
 };
 
 TEST(SqliteLoad, FullFileSystemEndsTheLoadAndKeepsTheDatabase) {
-  const SmallFileSystem fs("256k");
+  const SmallFileSystem fs("2m");
   if (!fs.Mounted()) GTEST_SKIP() << "this system does not let the tests mount a tmpfs";
   const std::string target = fs.Point() + "/carga.sqlite";
   ASSERT_EQ(LoadError(Delivery("2024.0", "001", 1), target), "");
