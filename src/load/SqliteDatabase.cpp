@@ -109,10 +109,11 @@ SqliteDatabase::SqliteDatabase(std::string path) : path_(std::move(path)) {
     // load's memory must stay the same whatever the delivery's size, and more is slower: the
     // index sort's runs then outgrow the processor's caches (300 MB took 10 s with 8 MiB and
     // 4 KiB pages, 7.3 s with 4 MiB and 16 KiB pages). Pages of 16 KiB take fewer reads and
-    // splits; the size is the file's own and is set only while the file is still empty.
+    // splits; the size is the file's own and is set only while the file is still empty. The
+    // cache's size in KiB is counted in pages of the size it meets: the page size comes first.
     // (It reads the file's header: a file that is no database fails here.)
-    Execute("PRAGMA cache_size = -4096", "");
     Execute("PRAGMA page_size = 16384", "");
+    Execute("PRAGMA cache_size = -4096", "");
   } catch (...) {
     // No destructor runs for a constructor that throws: the connection is closed here.
     sqlite3_close(db_);
