@@ -21,6 +21,16 @@ std::string SqlType(ColumnKind kind, bool postgres) {
   return "TEXT";
 }
 
+// Whether an index of the table begins with or holds the column.
+bool IsIndexed(const LoadTable& table, const std::string& column) {
+  for (const std::vector<std::string>& index : table.indexes) {
+    for (const std::string& name : index) {
+      if (name == column) return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 std::string Quoted(const std::string& identifier) { return '"' + identifier + '"'; }
@@ -35,6 +45,11 @@ std::string CreateTableStatement(const LoadTable& table, bool postgres) {
       sql += postgres ? "BIGSERIAL PRIMARY KEY" : "INTEGER PRIMARY KEY AUTOINCREMENT";
     } else {
       sql += SqlType(column.kind, postgres);
+      // Keys (accounts, branches, document numbers) compare byte by byte in PostgreSQL: the
+      // database's language order adds nothing to codes made of digits, and sorting by it made
+      // building their indexes several times slower.
+      if (postgres && column.kind == ColumnKind::Text && IsIndexed(table, column.name))
+        sql += " COLLATE \"C\"";
     }
   }
   return sql + ")";

@@ -85,11 +85,14 @@ TEST(LoadTables, AnalystsKeysAreIndexed) {
 TEST(LoadTables, CreateStatementsQuoteEveryIdentifier) {
   EXPECT_EQ(
       CreateTableStatement(FaultsTable(), true),
-      "CREATE TABLE IF NOT EXISTS \"erros_carga\" (\"id_carga\" BIGINT, \"tabela\" TEXT, \"arquivo\" TEXT, "
+      "CREATE TABLE IF NOT EXISTS \"erros_carga\" (\"id_carga\" BIGINT, \"tabela\" TEXT COLLATE \"C\", "
+      "\"arquivo\" TEXT, "
       "\"linha\" BIGINT, \"regra\" TEXT, \"coluna\" BIGINT, \"campo\" TEXT, \"mensagem\" TEXT, \"valor\" "
       "TEXT)");
   EXPECT_NE(CreateTableStatement(LoadsTable(), false).find("\"id_carga\" INTEGER PRIMARY KEY AUTOINCREMENT"),
             std::string::npos);
+  // SQLite compares texts byte by byte already: no collation is named there.
+  EXPECT_EQ(CreateTableStatement(FaultsTable(), false).find("COLLATE"), std::string::npos);
 }
 
 }  // namespace

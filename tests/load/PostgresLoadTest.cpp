@@ -65,6 +65,24 @@ TEST(PostgresLoad, TextsAreSentExactly) {
             (std::vector<testsupport::Row>{{"a\\b\nc\rd\\N", "c\\aso"}}));
 }
 
+TEST(PostgresLoad, KeysCompareByteByByteOtherTextsInTheDatabasesOrder) {
+  const std::string target = PostgresServer::Instance().FreshDatabase();
+  const std::unique_ptr<LoadDatabase> database = OpenLoadDatabase(target);
+  database->Begin();
+  database->Commit(database->AddLoad(RecordOf("caso")), RecordOf("caso"));
+  EXPECT_EQ(testsupport::QueryRows(
+                target,
+                "SELECT column_name, coalesce(collation_name, '') FROM information_schema.columns "
+                "WHERE table_name = 'e_extrato_bancario' AND column_name IN "
+                "('num_conta', 'num_agencia', 'num_banco', 'num_documento', 'descricao_historico') "
+                "ORDER BY column_name"),
+            (std::vector<testsupport::Row>{{"descricao_historico", ""},
+                                           {"num_agencia", "C"},
+                                           {"num_banco", "C"},
+                                           {"num_conta", "C"},
+                                           {"num_documento", "C"}}));
+}
+
 TEST(PostgresLoad, MessagesNeverShowThePassword) {
   EXPECT_EQ(UriWithoutPassword("postgresql://ana:segredo@servidor:5433/casos"),
             "postgresql://ana@servidor:5433/casos");
