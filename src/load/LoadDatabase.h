@@ -75,7 +75,7 @@ bool IsPostgresTarget(const std::string& target);
 
 // The statements that make a table and its indexes, for both engines (identifiers quoted).
 std::string CreateTableStatement(const LoadTable& table, bool postgres);
-std::vector<std::string> CreateIndexStatements(const LoadTable& table);
+std::vector<std::string> CreateIndexStatements(const LoadTable& table, bool postgres);
 // A quoted identifier.
 std::string Quoted(const std::string& identifier);
 

@@ -55,7 +55,7 @@ std::string CreateTableStatement(const LoadTable& table, bool postgres) {
   return sql + ")";
 }
 
-std::vector<std::string> CreateIndexStatements(const LoadTable& table) {
+std::vector<std::string> CreateIndexStatements(const LoadTable& table, bool postgres) {
   std::vector<std::string> statements;
   // Short names, numbered in the table's order: PostgreSQL cuts names past 63 bytes.
   for (std::size_t i = 0; i < table.indexes.size(); ++i) {
@@ -64,9 +64,12 @@ std::vector<std::string> CreateIndexStatements(const LoadTable& table) {
       if (!list.empty()) list += ", ";
       list += Quoted(column);
     }
+    // A load's rows lie together, written one after another: in PostgreSQL a block range
+    // index finds them as well as a tree, and is built in one pass with no sort.
+    const bool byLoad = postgres && table.indexes[i] == std::vector<std::string>{"id_carga"};
     const std::string name = table.name + "_i" + std::to_string(i + 1);
-    statements.push_back("CREATE INDEX IF NOT EXISTS " + Quoted(name) + " ON " + Quoted(table.name) + " (" +
-                         list + ")");
+    statements.push_back("CREATE INDEX IF NOT EXISTS " + Quoted(name) + " ON " + Quoted(table.name) +
+                         (byLoad ? " USING brin (" : " (") + list + ")");
   }
   return statements;
 }

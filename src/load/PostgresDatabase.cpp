@@ -1,9 +1,12 @@
-// Loads into PostgreSQL: one transaction, the tables' rows sent with COPY in batches,
-// every other value sent as a parameter, never written into the statement.
+// Loads into PostgreSQL: one transaction, the tables' rows sent with COPY, every other
+// value sent as a parameter, never written into the statement. One COPY stays open while
+// batches of the same table follow one another: the server types one batch while the
+// next is being made, instead of the writer waiting for each batch's end.
 
 #include "load/PostgresDatabase.h"
 
 #include <libpq-fe.h>
+#include <poll.h>
 
 #include <array>
 #include <cstddef>
@@ -59,10 +62,17 @@ class PostgresDatabase final : public LoadDatabase {
  private:
   [[noreturn]] void Fail(const std::string& where, const std::string& message) const;
   Result Run(const std::string& sql, const std::string& where, const std::vector<std::string>& values = {});
+  void StartCopy(const LoadTable& table);
+  // Whether the server sent something or closed the connection (never waits).
+  bool ServerSpoke() const;
+  // Ends the open COPY, if any; throws the error the server met in it.
+  void EndCopy();
 
   std::string name_;
   PGconn* connection_ = nullptr;
   bool inTransaction_ = false;
+  const LoadTable* copying_ = nullptr;  // the table whose COPY is open
+  std::string data_;                    // a batch in COPY's text format
 };
 
 PostgresDatabase::PostgresDatabase(const std::string& uri) : name_(UriWithoutPassword(uri)) {
@@ -88,6 +98,7 @@ void PostgresDatabase::Fail(const std::string& where, const std::string& message
 
 Result PostgresDatabase::Run(const std::string& sql, const std::string& where,
                              const std::vector<std::string>& values) {
+  EndCopy();
   std::vector<const char*> pointers;
   pointers.reserve(values.size());
   for (const std::string& value : values) pointers.push_back(value.c_str());
@@ -106,35 +117,58 @@ void PostgresDatabase::Begin() {
   Run("LOCK TABLE cargas IN SHARE ROW EXCLUSIVE MODE", TableWhere(LoadsTable()));
 }
 
-void PostgresDatabase::Write(const RowBatch& batch) {
-  const LoadTable& table = batch.Table();
-  const std::string where = TableWhere(table);
+void PostgresDatabase::StartCopy(const LoadTable& table) {
   std::string sql = "COPY " + Quoted(table.name) + " (";
   for (std::size_t i = 0; i < table.columns.size(); ++i)
     sql += (i > 0 ? ", " : "") + Quoted(table.columns[i].name);
   sql += ") FROM STDIN";
   const Result started(PQexec(connection_, sql.c_str()));
-  if (PQresultStatus(started.get()) != PGRES_COPY_IN) Fail(where, PQerrorMessage(connection_));
-  std::string data;
-  data.reserve(batch.Bytes() + batch.Rows() * batch.Columns() * 2);
-  for (std::size_t row = 0; row < batch.Rows(); ++row) {
-    for (std::size_t column = 0; column < batch.Columns(); ++column) {
-      if (column > 0) data += '\t';
-      if (batch.IsNull(row, column)) {
-        data += "\\N";
-      } else {
-        AppendCopyCell(batch.Cell(row, column), data);
-      }
-    }
-    data += '\n';
-  }
-  if (PQputCopyData(connection_, data.data(), static_cast<int>(data.size())) != 1 ||
-      PQputCopyEnd(connection_, nullptr) != 1) {
-    Fail(where, PQerrorMessage(connection_));
-  }
+  if (PQresultStatus(started.get()) != PGRES_COPY_IN) Fail(TableWhere(table), PQerrorMessage(connection_));
+  copying_ = &table;
+}
+
+void PostgresDatabase::EndCopy() {
+  if (copying_ == nullptr) return;
+  const std::string where = TableWhere(*copying_);
+  copying_ = nullptr;
+  if (PQputCopyEnd(connection_, nullptr) != 1) Fail(where, PQerrorMessage(connection_));
   for (Result result(PQgetResult(connection_)); result; result.reset(PQgetResult(connection_))) {
     if (PQresultStatus(result.get()) != PGRES_COMMAND_OK) Fail(where, PQerrorMessage(connection_));
   }
+}
+
+void PostgresDatabase::Write(const RowBatch& batch) {
+  const LoadTable& table = batch.Table();
+  if (copying_ != &table) {
+    EndCopy();
+    StartCopy(table);
+  }
+  data_.clear();
+  data_.reserve(batch.Bytes() + batch.Rows() * batch.Columns() * 2);
+  for (std::size_t row = 0; row < batch.Rows(); ++row) {
+    for (std::size_t column = 0; column < batch.Columns(); ++column) {
+      if (column > 0) data_ += '\t';
+      if (batch.IsNull(row, column)) {
+        data_ += "\\N";
+      } else {
+        AppendCopyCell(batch.Cell(row, column), data_);
+      }
+    }
+    data_ += '\n';
+  }
+  if (PQputCopyData(connection_, data_.data(), static_cast<int>(data_.size())) != 1) {
+    copying_ = nullptr;
+    Fail(TableWhere(table), PQerrorMessage(connection_));
+  }
+  // During a COPY the server speaks only when something went wrong (an error, a shutdown, a
+  // notice): the COPY ends at once, which tells the error, instead of at the table's end. A
+  // write to a closed connection is kept quiet by libpq until its answer is read.
+  if (ServerSpoke()) EndCopy();
+}
+
+bool PostgresDatabase::ServerSpoke() const {
+  pollfd socket{PQsocket(connection_), POLLIN, 0};
+  return socket.fd < 0 || poll(&socket, 1, 0) != 0;
 }
 
 std::int64_t PostgresDatabase::AddLoad(const LoadRecord& record) {
@@ -191,7 +225,8 @@ void PostgresDatabase::Commit(std::int64_t id, const LoadRecord& record) {
   parameters.push_back(std::to_string(id));
   Run(sql + " WHERE id_carga = $" + std::to_string(parameters.size()), TableWhere(LoadsTable()), parameters);
   for (const LoadTable* table : AllLoadTables()) {
-    for (const std::string& statement : CreateIndexStatements(*table)) Run(statement, TableWhere(*table));
+    for (const std::string& statement : CreateIndexStatements(*table, true))
+      Run(statement, TableWhere(*table));
   }
   Run("COMMIT", "");
   inTransaction_ = false;
@@ -201,6 +236,14 @@ void PostgresDatabase::Rollback() noexcept {
   if (!inTransaction_ || connection_ == nullptr) return;
   inTransaction_ = false;
   if (PQstatus(connection_) != CONNECTION_OK) return;  // the server undoes it on its own
+  if (copying_ != nullptr) {
+    copying_ = nullptr;
+    // The open COPY fails, which ends it; its error result is not needed.
+    if (PQputCopyEnd(connection_, "carga interrompida") == 1) {
+      for (PGresult* result = PQgetResult(connection_); result != nullptr; result = PQgetResult(connection_))
+        PQclear(result);
+    }
+  }
   PQclear(PQexec(connection_, "ROLLBACK"));
 }
 

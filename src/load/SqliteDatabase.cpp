@@ -265,7 +265,8 @@ void SqliteDatabase::Commit(std::int64_t id, const LoadRecord& record) {
     Step(update.Get(), where);
   }
   for (const LoadTable* table : AllLoadTables()) {
-    for (const std::string& statement : CreateIndexStatements(*table)) Execute(statement, TableWhere(*table));
+    for (const std::string& statement : CreateIndexStatements(*table, false))
+      Execute(statement, TableWhere(*table));
   }
   inserts_.clear();
   Execute("COMMIT", "");

@@ -74,11 +74,31 @@ TEST(LoadTables, AnalystsKeysAreIndexed) {
     EXPECT_NE(std::find(table.indexes.begin(), table.indexes.end(), key), table.indexes.end())
         << table.name << " " << key.front();
   }
-  const std::vector<std::string> statements = CreateIndexStatements(RecordTableOf(rtO));
+  const std::vector<std::string> statements = CreateIndexStatements(RecordTableOf(rtO), true);
   for (const std::string& statement : statements) {
     // PostgreSQL cuts names past 63 bytes: two cut alike would leave one index out.
     const std::size_t open = statement.find('"');
     EXPECT_LT(statement.find('"', open + 1) - open - 1, 64u) << statement;
+  }
+}
+
+// The load's own column: a block range index in PostgreSQL (a load's rows lie together), a
+// tree in SQLite, which has no other kind; keys are trees in both.
+TEST(LoadTables, RowsOfALoadAreFoundByABlockRangeIndexInPostgres) {
+  for (const LoadTable* table : AllLoadTables()) {
+    if (table == &LoadsTable()) continue;  // its id is its key
+    const std::string quoted = Quoted(table->name);
+    EXPECT_EQ(CreateIndexStatements(*table, true).front(), "CREATE INDEX IF NOT EXISTS " +
+                                                               Quoted(table->name + "_i1") + " ON " + quoted +
+                                                               " USING brin (\"id_carga\")");
+    EXPECT_EQ(
+        CreateIndexStatements(*table, false).front(),
+        "CREATE INDEX IF NOT EXISTS " + Quoted(table->name + "_i1") + " ON " + quoted + " (\"id_carga\")");
+    for (const std::string& key : CreateIndexStatements(*table, true)) {
+      if (key.find("id_carga") == std::string::npos) {
+        EXPECT_EQ(key.find("brin"), std::string::npos) << key;
+      }
+    }
   }
 }
 

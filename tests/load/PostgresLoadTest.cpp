@@ -52,6 +52,35 @@ TEST(PostgresLoad, ServerGoneMidwayEndsTheLoadAndKeepsNothing) {
   EXPECT_FALSE(testsupport::HasTable(target, "e_extrato_bancario"));
 }
 
+// One COPY stays open while a table's batches follow one another, and ends when another
+// table's batch or a statement comes: rows of tables written in turn all arrive, each in its
+// own table, and the load's block range index finds them.
+TEST(PostgresLoad, BatchesOfTablesInTurnAllArrive) {
+  const std::string target = PostgresServer::Instance().FreshDatabase();
+  {
+    const std::unique_ptr<LoadDatabase> database = OpenLoadDatabase(target);
+    database->Begin();
+    const std::int64_t id = database->AddLoad(RecordOf("caso"));
+    for (int turn = 0; turn < 3; ++turn) {
+      database->Write(StatementRows(id, 10));
+      database->Write(StatementRows(id, 5));
+      RowBatch remark(RecordTableOf(rtY));
+      AppendRecordRow({rtY, id, "caso"}, "Y\t001\t1\tobs", turn + 1, remark);
+      database->Write(remark);
+    }
+    EXPECT_TRUE(database->LoadsOf(RecordOf("caso"), id).empty());  // a statement between batches
+    database->Write(StatementRows(id, 7));
+    database->Commit(id, RecordOf("caso"));
+  }
+  EXPECT_EQ(testsupport::QueryValue(target, "SELECT count(*) FROM e_extrato_bancario WHERE id_carga = 1"),
+            "52");
+  EXPECT_EQ(testsupport::QueryRows(target, "SELECT linha FROM y_observacoes ORDER BY linha"),
+            (std::vector<testsupport::Row>{{"1"}, {"2"}, {"3"}}));
+  EXPECT_EQ(testsupport::QueryValue(
+                target, "SELECT indexdef FROM pg_indexes WHERE indexname = 'e_extrato_bancario_i1'"),
+            "CREATE INDEX e_extrato_bancario_i1 ON public.e_extrato_bancario USING brin (id_carga)");
+}
+
 TEST(PostgresLoad, TextsAreSentExactly) {
   const std::string target = PostgresServer::Instance().FreshDatabase();
   const std::unique_ptr<LoadDatabase> database = OpenLoadDatabase(target);
