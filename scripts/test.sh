@@ -6,8 +6,9 @@
 # proves both, which keeps the whole run within CI's time); runs each fuzzing harness for a
 # short while (scripts/fuzz.sh runs them longer); then the Windows builds under
 # Wine (scripts/test-windows.sh: the command line, then the desktop program and the
-# window's tests against Qt for Windows, which is built first into its cache folder when
-# it is not there, about 30 minutes; libxlsxwriter for Windows too, about a minute) and the
+# window's tests against Qt for Windows, which is built into its cache folder when it is
+# not there, about 35 minutes, in the background from the start; libxlsxwriter for
+# Windows too, about a minute) and the
 # packages (scripts/package.sh,
 # scripts/test-package.sh). Prints each stage's wall time and the Windows stages' share.
 set -euo pipefail
@@ -18,6 +19,25 @@ scripts/setup.sh
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
 all_started=$SECONDS
+
+# Qt and libxlsxwriter for Windows (with the packages they need) are made in the
+# background while the Linux stages run, at a lower priority: they take the processor time
+# that tests, fuzzers and package installs leave, instead of half an hour after them on a
+# new machine. With their caches filled this takes seconds. The Windows stages wait for it.
+# A lock in the cache folder keeps a second run from building beside one that an earlier,
+# failed run left going: it waits for it instead.
+windows_libraries_log=$(mktemp)
+trap 'rm -f "$windows_libraries_log"' EXIT
+windows_libraries_lock=${VALIDADOR_CACHE:-$HOME/.cache/validador}/windows-libraries.lock
+mkdir -p "$(dirname "$windows_libraries_lock")"
+nice -n 10 flock "$windows_libraries_lock" bash -c '
+  set -euo pipefail
+  started=$SECONDS
+  scripts/setup.sh --windows-gui
+  scripts/build-qt-windows.sh
+  scripts/build-xlsxwriter-windows.sh
+  echo "windows libraries: $((SECONDS - started)) s in the background"' >"$windows_libraries_log" 2>&1 &
+windows_libraries_pid=$!
 
 # Runs a stage (a title and a command) and prints its wall time; the time is also
 # kept in last_stage_seconds.
@@ -56,15 +76,16 @@ stage "tests of the Clang build under the sanitizers" env \
 
 stage "fuzzing harnesses, a short run each" scripts/fuzz.sh 12
 
-# Qt for Windows and libxlsxwriter for Windows, from Debian's source into their cache
-# folders (cold: about 30 minutes, warm: seconds), after the Linux results are shown.
-scripts/setup.sh --windows-gui
-stage "Qt for Windows from Debian's source (cache: $(scripts/build-qt-windows.sh --print))" \
-  scripts/build-qt-windows.sh
+# What the background job printed; fails when it failed.
+wait_for_windows_libraries() {
+  local status=0
+  wait "$windows_libraries_pid" || status=$?
+  cat "$windows_libraries_log"
+  return "$status"
+}
+stage "Qt, libxlsxwriter and zlib for Windows from Debian's source, built in the background (waited for)" \
+  wait_for_windows_libraries
 qt_seconds=$last_stage_seconds
-stage "libxlsxwriter and zlib for Windows from Debian's source (cache: $(scripts/build-xlsxwriter-windows.sh --print))" \
-  scripts/build-xlsxwriter-windows.sh
-qt_seconds=$((qt_seconds + last_stage_seconds))
 
 stage "Windows: cross-builds, tests and comparison with Linux under Wine, the window's tests" \
   scripts/test-windows.sh build-nogui build-mingw build-mingw-gui
