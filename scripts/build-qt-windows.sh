@@ -34,8 +34,12 @@ stage_done() {
 # (style sheets, MDI, dial, LCD number, wizard, font combo box, ODF and Markdown).
 # The calendar stays: without it there is no date editor, and without that no print
 # dialog. Accessibility stays, for screen readers.
+# Everything at -O1 instead of Qt's own -O2 (-O3 for Core and Gui): a sixth less compile
+# time on a new machine, for a window whose drawing is nowhere near the processor's limit.
 qt_options=(
   -DCMAKE_BUILD_TYPE=Release
+  -DQT_USE_DEFAULT_CMAKE_OPTIMIZATION_FLAGS=ON
+  "-DCMAKE_C_FLAGS_RELEASE=-O1 -DNDEBUG" "-DCMAKE_CXX_FLAGS_RELEASE=-O1 -DNDEBUG"
   -DBUILD_SHARED_LIBS=ON
   -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
   -DQT_HOST_PATH=/usr
@@ -76,6 +80,11 @@ if [[ ${1:-} == --print ]]; then
   echo "$prefix"
   exit 0
 fi
+# One build at a time: a second run (the Windows tests beside the background build of
+# scripts/test.sh) waits for the first, then finds its stamp.
+mkdir -p "$cache"
+exec 9>"$cache/qt-windows.lock"
+flock 9
 if [[ -f $stamp ]]; then
   say "Qt for Windows is ready in $prefix"
   echo "$prefix"
