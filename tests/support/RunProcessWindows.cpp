@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <stdexcept>
+#include <string>
 
 #include "support/RunProcess.h"
 #include "support/TempDir.h"
@@ -52,6 +53,22 @@ HANDLE InheritedFile(const std::string& path, DWORD access, DWORD disposition) {
 // The exit status a program gets when its time is up: as on POSIX, 128 + SIGALRM.
 constexpr UINT kTimedOutExitCode = 128 + 14;
 
+// Under Wine on a loaded machine CreateProcessW now and then fails once and succeeds when
+// asked again: a start is tried a few times, a short pause apart, before the test fails.
+constexpr int kStartAttempts = 5;
+constexpr DWORD kPauseBetweenStartsMs = 200;
+
+BOOL StartProcess(const std::string& program, std::wstring& commandLine, STARTUPINFOW& startup,
+                  PROCESS_INFORMATION& process) {
+  BOOL started = FALSE;
+  for (int attempt = 0; attempt < kStartAttempts && !started; ++attempt) {
+    if (attempt > 0) ::Sleep(kPauseBetweenStartsMs);
+    started = ::CreateProcessW(Wide(program).c_str(), commandLine.data(), nullptr, nullptr, TRUE,
+                               CREATE_NO_WINDOW, nullptr, nullptr, &startup, &process);
+  }
+  return started;
+}
+
 }  // namespace
 
 ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& args,
@@ -70,12 +87,14 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
 
   std::wstring commandLine = CommandLine(program, args);
   PROCESS_INFORMATION process{};
-  const BOOL started = ::CreateProcessW(Wide(program).c_str(), commandLine.data(), nullptr, nullptr, TRUE,
-                                        CREATE_NO_WINDOW, nullptr, nullptr, &startup, &process);
+  const BOOL started = StartProcess(program, commandLine, startup, process);
+  const DWORD startError = started ? 0 : ::GetLastError();
   ::CloseHandle(startup.hStdInput);
   ::CloseHandle(startup.hStdOutput);
   ::CloseHandle(startup.hStdError);
-  if (!started) throw std::runtime_error("cannot start " + program);
+  if (!started) {
+    throw std::runtime_error("cannot start " + program + " (error " + std::to_string(startError) + ")");
+  }
 
   const DWORD wait = timeoutSeconds == 0 ? INFINITE : static_cast<DWORD>(timeoutSeconds) * 1000;
   if (::WaitForSingleObject(process.hProcess, wait) == WAIT_TIMEOUT) {
