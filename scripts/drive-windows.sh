@@ -9,7 +9,7 @@
 # for the README).
 #
 # Usage: scripts/drive-windows.sh [GUI_BUILD_DIR] [PICTURE.png]
-#        (default build-mingw-gui, built by scripts/test-windows.sh or scripts/package.sh)
+#        (default build-mingw-gui, built by scripts/test-windows-gui.sh or scripts/package.sh)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/x-windows.sh
@@ -25,7 +25,7 @@ fail() {
 }
 
 qt_prefix=$(scripts/build-qt-windows.sh | tail -n 1)
-[[ -f $gui_build/CMakeCache.txt ]] || fail "no Windows build in $gui_build (scripts/test-windows.sh)"
+[[ -f $gui_build/CMakeCache.txt ]] || fail "no Windows build in $gui_build (scripts/test-windows-gui.sh)"
 cmake --build "$gui_build" --target validador validador-cli >/dev/null
 work=$(mktemp -d)
 program=$work/programa

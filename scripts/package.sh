@@ -29,7 +29,7 @@ echo "package: $deb"
 
 # The Windows programs, built against Qt for Windows (scripts/build-qt-windows.sh builds it
 # into its cache folder when it is not there: about 30 minutes the first time). A build
-# folder configured by scripts/test-windows.sh is reused.
+# folder configured by scripts/test-windows-gui.sh is reused.
 if [[ -f $windows_build/CMakeCache.txt ]]; then
   qt_prefix=$(scripts/build-qt-windows.sh | tail -n 1)
 else

@@ -5,32 +5,20 @@
 # (stdout, stderr, exit status, HASHV.txt and the error listing, byte for byte): in the
 # example folders, in a folder named with letters outside ASCII and with a delivery file
 # larger than 4 GiB (sparse: it takes no room on disk).
-# Then the desktop program: cross-builds it and the window's Qt Tests against Qt for
-# Windows (scripts/build-qt-windows.sh, which builds Qt into its cache folder first when
-# it is not there: about 30 minutes on two processors), puts the DLLs, plugins and Qt's
-# Portuguese texts beside them (scripts/deploy-windows.sh) and runs every window test
-# program under Wine with the offscreen platform on a virtual display (Wine needs one
-# even then), and the report's date and time tests under an English Windows locale.
-# Usage: scripts/test-windows.sh [LINUX_BUILD_DIR] [BUILD_DIR] [GUI_BUILD_DIR]
-#        (defaults: build-nogui, where only validador-cli is built when missing; build-mingw;
-#        build-mingw-gui)
+# The desktop program is tested by scripts/test-windows-gui.sh, which needs Qt for
+# Windows; this needs none, so it can run while Qt is being built.
+# Usage: scripts/test-windows.sh [LINUX_BUILD_DIR] [BUILD_DIR]
+#        (defaults: build-nogui, where only validador-cli is built when missing; build-mingw)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 linux_build=${1:-build-nogui}
 build_dir=${2:-build-mingw}
-gui_build=${3:-build-mingw-gui}
 started=$SECONDS
 
 scripts/setup.sh --windows --windows-gui
 
 # GoogleTest for Windows, from the sources Debian ships.
-gtest_prefix=$PWD/$build_dir/googletest
-if [[ ! -f $gtest_prefix/lib/libgtest.a ]]; then
-  cmake -S /usr/src/googletest -B "$build_dir/googletest-build" -G Ninja \
-    -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
-    -DBUILD_GMOCK=OFF -DCMAKE_INSTALL_PREFIX="$gtest_prefix" >/dev/null
-  cmake --build "$build_dir/googletest-build" --target install >/dev/null
-fi
+gtest_prefix=$(scripts/build-googletest-windows.sh "$build_dir" | tail -n 1)
 
 # libxlsxwriter and zlib for Windows from Debian's source, cached as Qt is: the programs
 # write workbooks as the Linux ones do.
@@ -201,56 +189,4 @@ fi
 
 echo "== $compared comparisons, $differing different =="
 echo "== command line under Wine: $((SECONDS - started)) s =="
-
-# The desktop program and its tests, against Qt for Windows.
-gui_started=$SECONDS
-qt_prefix=$(scripts/configure-windows-gui.sh "$gui_build" -DCMAKE_FIND_ROOT_PATH="$gtest_prefix" \
-  -DVALIDADOR_WERROR=ON | tail -n 1)
-echo "== Qt for Windows ready: $((SECONDS - gui_started)) s =="
-mapfile -t ui_tests < <(sed -n 's/^validador_add_ui_test(\([a-z_]*\) .*/\1/p' tests/ui/CMakeLists.txt)
-build_started=$SECONDS
-cmake --build "$gui_build" --parallel "$(nproc)" \
-  --target validador validador-cli report_date_time_tests resultado_tests "${ui_tests[@]}"
-for folder in src/cli tests/ui tests/report tests/resultado; do
-  scripts/deploy-windows.sh --keep-symbols "$qt_prefix" "$gui_build/$folder"
-done
-# The translation test also needs a language other than the program's own installed.
-cp /usr/share/qt6/translations/qtbase_de.qm "$gui_build/tests/ui/translations/"
-echo "== desktop program and window tests built for Windows: $((SECONDS - build_started)) s =="
-
-# A virtual display of our own for Wine, ended with the script.
-display_number=$(for n in $(seq 91 140); do [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] || { echo "$n"; break; }; done)
-Xvfb ":$display_number" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-trap 'kill "$xvfb_pid" 2>/dev/null || true; rm -rf "$work"' EXIT
-for _ in $(seq 50); do [[ -e /tmp/.X11-unix/X$display_number ]] && break; sleep 0.2; done
-export DISPLAY=:$display_number
-
-# Qt Test writes its results under Wine only to a file (-o FILE,txt).
-failed_programs=()
-results=$work/results
-mkdir -p "$results"
-for program in "${ui_tests[@]}"; do
-  result=$results/$program.txt
-  status=0
-  QT_QPA_PLATFORM=offscreen timeout 900 wine "$gui_build/tests/ui/$program.exe" -o "$result,txt" \
-    >/dev/null 2>&1 || status=$?
-  totals=$(grep -a '^Totals:' "$result" 2>/dev/null || echo "no results (exit status $status)")
-  echo "$program.exe under Wine: $totals"
-  if ((status != 0)); then
-    grep -a -A 3 '^FAIL!' "$result" 2>/dev/null | head -n 60 || true
-    failed_programs+=("$program")
-  fi
-done
-wine "$gui_build/tests/resultado/resultado_tests.exe" --gtest_brief=1 || failed_programs+=(resultado_tests)
-# An English Windows: its own formats would write "3/7/24" and "9:05:03 PM".
-LC_ALL=en_US.UTF-8 LANG=en_US.UTF-8 VALIDADOR_EXPECT_SYSTEM_LOCALE=en_US QT_QPA_PLATFORM=offscreen \
-  wine "$gui_build/tests/report/report_date_time_tests.exe" --gtest_brief=1 ||
-  failed_programs+=(report_date_time_tests)
-echo "== desktop program under Wine: $((SECONDS - gui_started)) s =="
-echo "== Windows build and tests under Wine: $((SECONDS - started)) s =="
-if ((${#failed_programs[@]} > 0)); then
-  echo "test-windows: failed under Wine: ${failed_programs[*]}" >&2
-  exit 1
-fi
 ((differing == 0))

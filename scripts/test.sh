@@ -5,10 +5,10 @@
 # built with Clang under AddressSanitizer and UndefinedBehaviorSanitizer (the one build that
 # proves both, which keeps the whole run within CI's time); runs each fuzzing harness for a
 # short while (scripts/fuzz.sh runs them longer); then the Windows builds under
-# Wine (scripts/test-windows.sh: the command line, then the desktop program and the
-# window's tests against Qt for Windows, which is built into its cache folder when it is
-# not there, about 35 minutes, in the background from the start; libxlsxwriter for
-# Windows too, about a minute) and the
+# Wine (scripts/test-windows.sh: the command line; scripts/test-windows-gui.sh: the desktop
+# program and the window's tests against Qt for Windows, which is built into its cache
+# folder when it is not there, about 30 minutes, in the background from the start;
+# SQLite and libxlsxwriter for Windows too, about a minute each) and the
 # packages (scripts/package.sh,
 # scripts/test-package.sh). Prints each stage's wall time and the Windows stages' share.
 set -euo pipefail
@@ -33,9 +33,10 @@ mkdir -p "$(dirname "$windows_libraries_lock")"
 nice -n 10 flock "$windows_libraries_lock" bash -c '
   set -euo pipefail
   started=$SECONDS
-  scripts/setup.sh --windows-gui
-  scripts/build-qt-windows.sh
+  scripts/setup.sh --windows --windows-gui
   scripts/build-xlsxwriter-windows.sh
+  scripts/build-sqlite-windows.sh
+  scripts/build-qt-windows.sh
   echo "windows libraries: $((SECONDS - started)) s in the background"' >"$windows_libraries_log" 2>&1 &
 windows_libraries_pid=$!
 
@@ -83,13 +84,19 @@ wait_for_windows_libraries() {
   cat "$windows_libraries_log"
   return "$status"
 }
-stage "Qt, libxlsxwriter and zlib for Windows from Debian's source, built in the background (waited for)" \
+# The command line for Windows needs no Qt: it runs while Qt is still being built, which
+# takes the processor time that Wine leaves.
+stage "Windows: the command line cross-built, its tests and comparison with Linux under Wine" \
+  scripts/test-windows.sh build-nogui build-mingw
+windows_seconds=$last_stage_seconds
+
+stage "Qt, SQLite, libxlsxwriter and zlib for Windows from Debian's source, built in the background (waited for)" \
   wait_for_windows_libraries
 qt_seconds=$last_stage_seconds
 
-stage "Windows: cross-builds, tests and comparison with Linux under Wine, the window's tests" \
-  scripts/test-windows.sh build-nogui build-mingw build-mingw-gui
-windows_seconds=$last_stage_seconds
+stage "Windows: the desktop program and the window's tests under Wine" \
+  scripts/test-windows-gui.sh build-mingw build-mingw-gui
+windows_seconds=$((windows_seconds + last_stage_seconds))
 stage "packages (Debian package, Windows zip and installer)" scripts/package.sh build build-mingw-gui
 windows_seconds=$((windows_seconds + last_stage_seconds))
 stage "packages installed and removed (Debian; Windows under Wine)" scripts/test-package.sh
