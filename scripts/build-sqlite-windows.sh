@@ -53,11 +53,7 @@ if [[ ${1:-} == --print ]]; then
   echo "$prefix"
   exit 0
 fi
-# One build at a time: a second run (the Windows tests beside the background build of
-# scripts/test.sh) waits for the first, then finds its stamp.
-mkdir -p "$cache"
-exec 9>"$cache/sqlite-windows.lock"
-flock 9
+one_build_at_a_time "$cache" sqlite
 if [[ -f $stamp ]]; then
   say "SQLite for Windows is ready in $prefix"
   echo "$prefix"

@@ -1,5 +1,6 @@
 # Sourced by the scripts that build a library for Windows from Debian's own source package
-# (scripts/build-qt-windows.sh, scripts/build-xlsxwriter-windows.sh).
+# (scripts/build-qt-windows.sh, scripts/build-xlsxwriter-windows.sh,
+# scripts/build-sqlite-windows.sh).
 #
 # debian_source PACKAGE VERSION WORK
 #   Unpacks the source package PACKAGE at VERSION into WORK/source (replacing a partial
@@ -41,6 +42,17 @@ debian_source() {
   dpkg-source --no-check -x "$dsc" "$work/source.tmp" >"$work/unpack.log" 2>&1
   rm -rf "$work/source"
   mv "$work/source.tmp" "$work/source"
+}
+
+# one_build_at_a_time CACHE NAME
+#   Holds the lock CACHE/NAME-windows.lock until the calling script ends: a second run of the
+#   same build (the Windows tests beside the background build of scripts/test.sh) waits for
+#   the first, then finds its stamp.
+one_build_at_a_time() {
+  local cache=$1 name=$2
+  mkdir -p "$cache"
+  exec 9>"$cache/$name-windows.lock"
+  flock 9
 }
 
 # debian_source_version PACKAGE: the version of the source package of the installed
