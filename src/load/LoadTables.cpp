@@ -70,8 +70,8 @@ RecordTable MakeRecordTable(RecordTypeIndex type) {
   made.columns.fields = layout.fields.size();
   for (const FieldRow& field : layout.fields) made.table.columns.push_back({std::string(field.column)});
   made.table.columns.push_back({"linha", ColumnKind::Integer});
-  made.table.columns.push_back({"id_carga", ColumnKind::Integer});
-  made.table.columns.push_back({"id_operacao", ColumnKind::Text});
+  made.table.columns.push_back({"id_carga", ColumnKind::Integer, true});
+  made.table.columns.push_back({"id_operacao", ColumnKind::Text, true});
   for (std::size_t i = 0; i < layout.fields.size(); ++i) {
     const FieldRow& field = layout.fields[i];
     if (field.type == FieldType::Numeric) {
@@ -141,7 +141,7 @@ const LoadTable& LoadsTable() {
 
 const LoadTable& FaultsTable() {
   static const LoadTable table{"erros_carga",
-                               {{"id_carga", ColumnKind::Integer},
+                               {{"id_carga", ColumnKind::Integer, true},
                                 {"tabela", ColumnKind::Text},
                                 {"arquivo", ColumnKind::Text},
                                 {"linha", ColumnKind::Integer},

@@ -26,6 +26,8 @@ enum class ColumnKind : unsigned char {
 struct LoadColumn {
   std::string name;
   ColumnKind kind = ColumnKind::Text;
+  // The same in every row one load writes (the load, the case): an engine may send it once.
+  bool sameInEveryRow = false;
 };
 
 struct LoadTable {

@@ -91,7 +91,16 @@ std::string FolderOf(const std::string& path) {
   return slash == 0 ? path.substr(0, 1) : path.substr(0, slash);
 }
 
+// No count of the engine's memory: with it, every allocation of the engine (one or more a
+// row, and a sorted record each when the indexes are built) takes a lock. Set once, before the
+// engine's first use; later it changes nothing, and that is harmless.
+void StopMemoryCounting() {
+  static const bool stopped = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+  static_cast<void>(stopped);
+}
+
 SqliteDatabase::SqliteDatabase(std::string path) : path_(std::move(path)) {
+  StopMemoryCounting();
   const int opened = sqlite3_open_v2(
       path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
   if (opened != SQLITE_OK) {
@@ -178,11 +187,15 @@ Statement& SqliteDatabase::InsertInto(const LoadTable& table) {
   return *insert;
 }
 
+// A column the same in every row is bound from the batch's first row and kept: a reset
+// statement keeps its values until they are cleared, after the batch.
 void SqliteDatabase::Write(const RowBatch& batch) {
   sqlite3_stmt* insert = InsertInto(batch.Table()).Get();
   const std::size_t columns = batch.Columns();
+  const std::vector<LoadColumn>& described = batch.Table().columns;
   for (std::size_t row = 0; row < batch.Rows(); ++row) {
     for (std::size_t column = 0; column < columns; ++column) {
+      if (row > 0 && described[column].sameInEveryRow) continue;
       const int place = static_cast<int>(column) + 1;
       if (batch.IsNull(row, column)) {
         sqlite3_bind_null(insert, place);

@@ -223,6 +223,37 @@ TEST_P(LoadTest, RandomValidLinesReadBackExactly) {
   }
 }
 
+// Rows go to the database in batches of a few thousand: past the first batch, every row
+// still carries its own load and case, and a later load its own.
+TEST_P(LoadTest, RowsPastTheFirstBatchKeepTheirLoadAndCase) {
+  constexpr int kLines = 9000;
+  std::vector<std::string> lines;
+  for (int n = 0; n < kLines; ++n)
+    lines.push_back(n % 2 == 0 ? Join(ValidRecord(rtE, "987", n)) : "E\t987\tfaltam campos");
+  delivery.WriteLines(rtE, lines);
+  delivery.WriteHeader();
+  const LoadRun partial = LoadOf(delivery, target, {.partial = true});
+  if (!partial.done.has_value()) FAIL() << "partial.done is empty\n" << partial.error << partial.log;
+
+  Delivery other("2023.0001", "987", 2);
+  std::vector<std::string> valid;
+  for (int n = 0; n < kLines; ++n) valid.push_back(Join(ValidRecord(rtE, "987", n)));
+  other.WriteLines(rtE, valid);
+  other.WriteHeader();
+  const LoadRun full = LoadOf(other, target);
+  if (!full.done.has_value()) FAIL() << "full.done is empty\n" << full.error << full.log;
+
+  const std::string half = std::to_string(kLines / 2);
+  const std::string first = std::to_string(partial.done->id);
+  const std::string second = std::to_string(full.done->id);
+  EXPECT_EQ(Count("e_extrato_bancario", "id_carga = " + first + " AND id_operacao = '2024.0042-7'"), half);
+  EXPECT_EQ(Count("erros_carga", "id_carga = " + first), half);
+  EXPECT_EQ(Count("e_extrato_bancario", "id_carga = " + second + " AND id_operacao = '2023.0001'"),
+            std::to_string(kLines));
+  EXPECT_EQ(Count("e_extrato_bancario"), std::to_string(kLines + kLines / 2));
+  EXPECT_EQ(Count("erros_carga"), half);
+}
+
 TEST_P(LoadTest, FaultyDeliveryLoadsNothingAndLeavesTheDatabaseAsItWas) {
   Delivery other("2023.0001", "987", 2);
   ASSERT_TRUE(LoadOf(other, target).done);
