@@ -31,10 +31,15 @@ std::string Trimmed(std::string text) {
 
 std::string TableWhere(const LoadTable& table) { return "tabela " + table.name; }
 
+bool NeedsEscape(char c) { return c == '\\' || c == '\t' || c == '\n' || c == '\r'; }
+
 // A cell in COPY's text format: the four characters that end cells and rows, and the
-// backslash itself, escaped.
+// backslash itself, escaped. Most cells have none: they go whole.
 void AppendCopyCell(std::string_view cell, std::string& out) {
-  for (const char c : cell) {
+  std::size_t plain = 0;
+  while (plain < cell.size() && !NeedsEscape(cell[plain])) ++plain;
+  out.append(cell.data(), plain);
+  for (const char c : cell.substr(plain)) {
     switch (c) {
       case '\\': out += "\\\\"; break;
       case '\t': out += "\\t"; break;
