@@ -80,7 +80,7 @@ if [[ ${1:-} == --print ]]; then
   echo "$prefix"
   exit 0
 fi
-one_build_at_a_time "$cache" qt
+one_build_at_a_time "$cache" qt-windows
 if [[ -f $stamp ]]; then
   say "Qt for Windows is ready in $prefix"
   echo "$prefix"

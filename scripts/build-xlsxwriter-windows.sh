@@ -63,7 +63,7 @@ if [[ ${1:-} == --print ]]; then
   echo "$prefix"
   exit 0
 fi
-one_build_at_a_time "$cache" xlsxwriter
+one_build_at_a_time "$cache" xlsxwriter-windows
 if [[ -f $stamp ]]; then
   say "libxlsxwriter for Windows is ready in $prefix"
   echo "$prefix"

@@ -3,7 +3,7 @@
 # comes from scripts/build-qt-windows.sh (built into its cache folder first when it is
 # not there yet: about 30 minutes on two processors), libxlsxwriter and zlib from
 # scripts/build-xlsxwriter-windows.sh (about a minute), SQLite from
-# scripts/build-sqlite-windows.sh (about a minute), the host's Qt gives moc, rcc and
+# scripts/build-sqlite.sh --windows (about a minute), the host's Qt gives moc, rcc and
 # uic. Prints the Qt prefix as its last line.
 # Usage: scripts/configure-windows-gui.sh BUILD_DIR [CMAKE_OPTIONS...]
 #        (a GoogleTest for Windows is added with -DCMAKE_FIND_ROOT_PATH="QT;GTEST" by the
@@ -16,7 +16,7 @@ shift
 scripts/setup.sh --windows-gui
 qt_prefix=$(scripts/build-qt-windows.sh | tail -n 1)
 xlsx_prefix=$(scripts/build-xlsxwriter-windows.sh | tail -n 1)
-sqlite_prefix=$(scripts/build-sqlite-windows.sh | tail -n 1)
+sqlite_prefix=$(scripts/build-sqlite.sh --windows | tail -n 1)
 roots="$qt_prefix;$xlsx_prefix;$sqlite_prefix"
 extra=()
 for option in "$@"; do

@@ -1,6 +1,6 @@
 # Sourced by the scripts that build a library for Windows from Debian's own source package
 # (scripts/build-qt-windows.sh, scripts/build-xlsxwriter-windows.sh,
-# scripts/build-sqlite-windows.sh).
+# scripts/build-sqlite.sh).
 #
 # debian_source PACKAGE VERSION WORK
 #   Unpacks the source package PACKAGE at VERSION into WORK/source (replacing a partial
@@ -45,13 +45,13 @@ debian_source() {
 }
 
 # one_build_at_a_time CACHE NAME
-#   Holds the lock CACHE/NAME-windows.lock until the calling script ends: a second run of the
-#   same build (the Windows tests beside the background build of scripts/test.sh) waits for
-#   the first, then finds its stamp.
+#   Holds the lock CACHE/NAME.lock until the calling script ends: a second run of the same
+#   build (the Windows tests beside the background build of scripts/test.sh) waits for the
+#   first, then finds its stamp.
 one_build_at_a_time() {
   local cache=$1 name=$2
   mkdir -p "$cache"
-  exec 9>"$cache/$name-windows.lock"
+  exec 9>"$cache/$name.lock"
   flock 9
 }
 

@@ -19,7 +19,7 @@ scripts/setup.sh --package --windows-gui
 mkdir -p "$out"
 
 # The Debian package, from the normal build (re-configured so that help2man is found).
-cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+scripts/configure.sh "$build_dir"
 cmake --build "$build_dir" --parallel "$(nproc)" --target validador validador-cli validador-cli-man \
   validador-man validador-package-docs
 (cd "$build_dir" && cpack -G DEB -B "$out" >/dev/null)

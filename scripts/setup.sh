@@ -6,7 +6,7 @@
 #   --windows        also MinGW-w64 and Wine (scripts/test-windows.sh)
 #   --windows-gui    also what building Qt for Windows from Debian's source and testing,
 #                    driving and packaging the desktop program under Wine need
-#                    (scripts/build-qt-windows.sh, scripts/build-sqlite-windows.sh: tclsh,
+#                    (scripts/build-qt-windows.sh, scripts/build-sqlite.sh --windows,
 #                    scripts/drive-windows.sh, NSIS)
 #   --package        also what scripts/package.sh and test-package.sh need (dpkg-dev,
 #                    help2man, zip, lintian, man-db)
@@ -21,7 +21,7 @@ packages=(
   fonts-liberation fonts-dejavu-core
   xvfb xauth xdotool
   libxlsxwriter-dev zlib1g-dev python3 unzip
-  libsqlite3-dev sqlite3 libpq-dev postgresql
+  libsqlite3-dev sqlite3 libpq-dev postgresql tcl
 )
 for option in "$@"; do
   case $option in

@@ -24,7 +24,7 @@ gtest_prefix=$(scripts/build-googletest-windows.sh "$build_dir" | tail -n 1)
 # write workbooks as the Linux ones do.
 xlsx_prefix=$(scripts/build-xlsxwriter-windows.sh | tail -n 1)
 # SQLite for Windows, the same way: the programs load deliveries into SQLite files.
-sqlite_prefix=$(scripts/build-sqlite-windows.sh | tail -n 1)
+sqlite_prefix=$(scripts/build-sqlite.sh --windows | tail -n 1)
 
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \

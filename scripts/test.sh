@@ -35,7 +35,7 @@ nice -n 10 flock "$windows_libraries_lock" bash -c '
   started=$SECONDS
   scripts/setup.sh --windows --windows-gui
   scripts/build-xlsxwriter-windows.sh
-  scripts/build-sqlite-windows.sh
+  scripts/build-sqlite.sh --windows
   scripts/build-qt-windows.sh
   echo "windows libraries: $((SECONDS - started)) s in the background"' >"$windows_libraries_log" 2>&1 &
 windows_libraries_pid=$!

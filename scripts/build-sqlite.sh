@@ -1,34 +1,57 @@
 #!/usr/bin/env bash
-# Builds SQLite for 64-bit Windows (MinGW-w64) as a static library, from Debian's own
-# source package: the version of the build machine's libsqlite3-dev, with Debian's
-# patches. The source tree's own tools (configured for this machine, tclsh among them)
-# make the single-file form of the library, sqlite3.c; the MinGW compiler then builds
-# that file alone. The Windows programs link it and load deliveries into SQLite files
-# (validador-cli load, "Carregar") as the Linux ones do with Debian's libsqlite3.
+# Builds SQLite as a static library from Debian's own source package: the version of the
+# build machine's libsqlite3-dev, with Debian's patches. The source tree's own tools
+# (configured for this machine, tclsh among them) make the single-file form of the library,
+# sqlite3.c, which is then compiled alone: for this machine, or with --windows for 64-bit
+# Windows (MinGW-w64). The programs link it and load deliveries into SQLite files
+# (validador-cli load, "Carregar").
+#
+# On Linux this is not Debian's shared libsqlite3: that one is built file by file, so the
+# engine's own functions call one another through the shared library's indirections and
+# none is inlined; from the single file they are, and a load of 300 MB takes about a sixth
+# less time. scripts/build.sh and scripts/package.sh pass the prefix to CMake
+# (VALIDADOR_SQLITE); without it the build takes Debian's library.
 #
 # It installs into a cache folder outside the checkout, beside Qt for Windows, and prints
 # that folder's path as its last line. The folder's name carries a hash of the version,
 # this script (its options and steps) and the toolchain; a stamp inside says the install
 # finished, and when it is there nothing is done. About a minute on two processors.
 #
-# Usage: scripts/build-sqlite-windows.sh            (builds when needed, prints the prefix)
-#        scripts/build-sqlite-windows.sh --print     (only prints the prefix it would use)
+# Usage: scripts/build-sqlite.sh [--windows]            (builds when needed, prints the prefix)
+#        scripts/build-sqlite.sh [--windows] --print    (only prints the prefix it would use)
 # Environment: VALIDADOR_CACHE (default ~/.cache/validador), JOBS (default nproc).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/debian-source.sh
 
-say() { echo "build-sqlite-windows: $*" >&2; }
+say() { echo "build-sqlite: $*" >&2; }
 stage_started=$SECONDS
 stage_done() {
   say "$1: $((SECONDS - stage_started)) s"
   stage_started=$SECONDS
 }
 
-triplet=x86_64-w64-mingw32
+target=linux
+print_only=no
+for option in "$@"; do
+  case $option in
+    --windows) target=mingw ;;
+    --print) print_only=yes ;;
+    *) say "unknown option $option"; exit 64 ;;
+  esac
+done
 # Serialized (SQLITE_THREADSAFE=1, the library's default) as the program's writer thread
-# and its readers share nothing but the library; no extension loading.
-sqlite_flags=(-O2 -DNDEBUG -DSQLITE_THREADSAFE=1 -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_WIN64=1)
+# and its readers share nothing but the library; no extension loading; no count of the
+# engine's memory, which takes a lock at every allocation.
+sqlite_flags=(-O2 -DNDEBUG -DSQLITE_THREADSAFE=1 -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_DEFAULT_MEMSTATUS=0)
+if [[ $target == mingw ]]; then
+  compiler=x86_64-w64-mingw32-gcc-posix
+  archiver=x86_64-w64-mingw32-ar
+  sqlite_flags+=(-DSQLITE_WIN64=1)
+else
+  compiler=gcc
+  archiver=ar
+fi
 
 sqlite_version=$(debian_source_version libsqlite3-dev)
 if [[ -z $sqlite_version ]]; then
@@ -42,24 +65,25 @@ options_hash=$(
   {
     echo "$sqlite_version"
     cat "$0"
-    $triplet-gcc-posix --version 2>/dev/null | head -n 1
+    echo "$target"
+    $compiler --version 2>/dev/null | head -n 1
   } | sha256sum | cut -c1-12
 )
 cache=${VALIDADOR_CACHE:-$HOME/.cache/validador}
-prefix=$cache/sqlite-$upstream-mingw-$options_hash
+prefix=$cache/sqlite-$upstream-$target-$options_hash
 stamp=$prefix/.validador-stamp
 
-if [[ ${1:-} == --print ]]; then
+if [[ $print_only == yes ]]; then
   echo "$prefix"
   exit 0
 fi
-one_build_at_a_time "$cache" sqlite
+one_build_at_a_time "$cache" "sqlite-$target"
 if [[ -f $stamp ]]; then
-  say "SQLite for Windows is ready in $prefix"
+  say "SQLite ($target) is ready in $prefix"
   echo "$prefix"
   exit 0
 fi
-command -v tclsh >/dev/null || { say "tclsh is not installed (scripts/setup.sh --windows-gui)"; exit 1; }
+command -v tclsh >/dev/null || { say "tclsh is not installed (scripts/setup.sh)"; exit 1; }
 
 work=$cache/sqlite-work-$options_hash
 mkdir -p "$work"
@@ -84,13 +108,13 @@ mkdir -p "$work/amalgamation"
 }
 stage_done "sqlite3.c made"
 
-# The library for Windows: that one file, compiled and archived.
-"$triplet-gcc-posix" "${sqlite_flags[@]}" -c "$work/amalgamation/sqlite3.c" \
+# The library: that one file, compiled and archived.
+"$compiler" "${sqlite_flags[@]}" -c "$work/amalgamation/sqlite3.c" \
   -o "$work/amalgamation/sqlite3.o" >"$work/compile.log" 2>&1 || {
   tail -n 40 "$work/compile.log" >&2
   exit 1
 }
-"$triplet-ar" rcs "$prefix/lib/libsqlite3.a" "$work/amalgamation/sqlite3.o"
+"$archiver" rcs "$prefix/lib/libsqlite3.a" "$work/amalgamation/sqlite3.o"
 cp "$work/amalgamation/sqlite3.h" "$work/amalgamation/sqlite3ext.h" "$prefix/include/"
 echo "sqlite3 $sqlite_version" >"$stamp"
 rm -rf "$work/amalgamation"
