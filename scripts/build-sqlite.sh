@@ -41,9 +41,9 @@ for option in "$@"; do
   esac
 done
 # Serialized (SQLITE_THREADSAFE=1, the library's default) as the program's writer thread
-# and its readers share nothing but the library; no extension loading; no count of the
-# engine's memory, which takes a lock at every allocation.
-sqlite_flags=(-O2 -DNDEBUG -DSQLITE_THREADSAFE=1 -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_DEFAULT_MEMSTATUS=0)
+# and its readers share nothing but the library; no extension loading. (The program turns
+# the engine's memory counting off itself, whichever library it links.)
+sqlite_flags=(-O2 -DNDEBUG -DSQLITE_THREADSAFE=1 -DSQLITE_OMIT_LOAD_EXTENSION)
 if [[ $target == mingw ]]; then
   compiler=x86_64-w64-mingw32-gcc-posix
   archiver=x86_64-w64-mingw32-ar
