@@ -3,6 +3,7 @@
 // processor time (the thread's own clock, so other work on the machine matters little).
 //
 // Usage: judge_bench FILE LETTER [BANK] [MEGABYTES, default 256] [REPEATS, default 5]
+//        [LEVEL: exact, portable, sse2, avx2, avx512; default the fastest available]
 
 #include <algorithm>
 #include <cstdint>
@@ -13,11 +14,13 @@
 #include <ios>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "layout/UGlobal.h"
 #include "validation/scan/BlockVerdict.h"
 #include "validation/scan/LineJudge.h"
+#include "validation/scan/QuickJudgeLevel.h"
 
 namespace {
 
@@ -29,17 +32,34 @@ double ThreadSeconds() {
   return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
+// The level named, when this processor has it.
+bool ForceLevelNamed(const std::string& name) {
+  const std::pair<const char*, QuickJudgeLevel> levels[] = {
+      {"exact", QuickJudgeLevel::ExactOnly}, {"portable", QuickJudgeLevel::Portable},
+      {"sse2", QuickJudgeLevel::Sse2},       {"avx2", QuickJudgeLevel::Avx2},
+      {"avx512", QuickJudgeLevel::Avx512},
+  };
+  for (const auto& [levelName, level] : levels) {
+    if (name == levelName) return ForceQuickJudgeLevel(level);
+  }
+  return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::fprintf(stderr, "uso: %s ARQUIVO LETRA [BANCO] [MEGABYTES] [REPETICOES]\n", argv[0]);
+    std::fprintf(stderr, "uso: %s ARQUIVO LETRA [BANCO] [MEGABYTES] [REPETICOES] [NIVEL]\n", argv[0]);
     return 64;
   }
   const char letter = argv[2][0];
   const std::string bank = argc > 3 ? argv[3] : "987";
   const std::size_t megabytes = argc > 4 ? std::strtoul(argv[4], nullptr, 10) : 256;
   const int repeats = argc > 5 ? std::atoi(argv[5]) : 5;
+  if (argc > 6 && !ForceLevelNamed(argv[6])) {
+    std::fprintf(stderr, "nível indisponível: %s\n", argv[6]);
+    return 64;
+  }
   int type = 0;
   while (type < kRecordTypeCount &&
          LayoutCatalogue::Instance().LetraTipo(static_cast<RecordTypeIndex>(type)) != letter) {
