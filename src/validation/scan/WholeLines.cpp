@@ -92,7 +92,10 @@ std::size_t JudgeStretch(std::string_view bytes, std::size_t start, const Stretc
   const std::size_t chunks = (size + kClassChunk - 1) / kClassChunk;
   std::size_t lineStart = 0;  // within the stretch
   bool anyLineEnd = false;
+  const std::size_t aheadChunks = std::min(bytes.size() - start, 2 * kStretchBytes) / kClassChunk;
   for (std::size_t chunk = 0; chunk < chunks; ++chunk) {
+    if (chunk + kStretchChunks < aheadChunks)
+      __builtin_prefetch(stretch + (chunk + kStretchChunks) * kClassChunk);
     for (std::uint64_t ends = masks[chunk].lineEnds; ends != 0; ends &= ends - 1) {
       const std::size_t lineEnd = chunk * kClassChunk + static_cast<unsigned>(std::countr_zero(ends));
       anyLineEnd = true;
