@@ -2,7 +2,8 @@
 // chosen by the input, each judged with the quick check at every level this processor has,
 // must give what the exact rules alone give (facts, listing rows, head and tail), so a line
 // the quick check passes is one the exact rules find right. The bank number is the
-// examples' or another, so that right lines and lines of a wrong bank both come.
+// examples' or another, so that right lines and lines of a wrong bank both come, or one of
+// another length than three.
 
 #include <cstddef>
 #include <cstdint>
@@ -56,7 +57,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view bytes = input.Rest();
   const bool listing = (options & 1) != 0;
   const JudgeMode mode = (options & 2) != 0 ? JudgeMode::PreScan : JudgeMode::PreScanAndRun;
-  const LineJudge judge(type, (options & 4) != 0 ? "001" : "987", mode);
+  // Banks of three characters, whose lines open with them, and of other lengths.
+  constexpr const char* kBanks[] = {"987", "001", "01", "9870"};
+  const LineJudge judge(type, kBanks[(options >> 2) & 3], mode);
 
   const std::string exact = VerdictsAt(QuickJudgeLevel::ExactOnly, bytes, judge, listing, cuts);
   for (const QuickJudgeLevel level : samples::kQuickLevels) {

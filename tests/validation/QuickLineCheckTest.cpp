@@ -51,13 +51,17 @@ bool ExactlyRight(RecordTypeIndex type, std::string_view line) {
 
 // The quick check of the line put `offset` bytes into the classified bytes, after tabs
 // and before the next line's tabs and digits, which are not the line's.
-bool QuickPasses(RecordTypeIndex type, const std::string& line, std::size_t offset) {
+bool QuickPasses(const LineJudge& judge, const std::string& line, std::size_t offset) {
   std::string bytes = std::string(offset, '\t') + line + "\r\t9,\t9\r";
   bytes.resize((bytes.size() + kClassChunk - 1) / kClassChunk * kClassChunk, '\t');
   const std::size_t chunks = bytes.size() / kClassChunk;
   std::vector<ByteClassMasks> masks(chunks + 1);
   ClassifierInUse()(bytes.data(), chunks, masks.data());
-  return JudgeOf(type).Quick().Passes(bytes.data(), masks.data(), offset, offset + line.size());
+  return judge.Quick().Passes(bytes.data(), masks.data(), offset, offset + line.size());
+}
+
+bool QuickPasses(RecordTypeIndex type, const std::string& line, std::size_t offset) {
+  return QuickPasses(JudgeOf(type), line, offset);
 }
 
 std::string LineOf(const samples::Values& values) {
@@ -211,6 +215,30 @@ TEST_P(QuickLineCheckLevel, GeneratedRecordsPassOnlyWhenRightAndMostlyWhenRight)
     EXPECT_GT(right, 200) << "type " << t;
     EXPECT_GE(passed * 100, right * 80)
         << "type " << t << ": " << passed << " of " << right << " right lines";
+  }
+}
+
+// A line that opens with its letter and a bank number of three characters is compared whole
+// at its opening; any other bank goes through the checks one by one, as a typed bank number
+// of another length does.
+TEST_P(QuickLineCheckLevel, BankNumbersOfOtherLengthsAsTheExactRulesJudgeThem) {
+  const ForcedQuickLevel level(GetParam());
+  if (!level.forced) GTEST_SKIP() << "this processor lacks the level";
+  for (const std::string bank : {"1", "01", "0011", "001"}) {
+    const LineJudge judge(rtE, bank, JudgeMode::PreScanAndRun);
+    for (const std::string& lineBank : {std::string("001"), bank, bank + "\t", std::string("00")}) {
+      samples::Values values = samples::ValidRecord(rtE);
+      values.at(1) = lineBank;
+      const std::string line = LineOf(values);
+      SCOPED_TRACE("bank " + bank + ", line " + line);
+      LineFacts facts;
+      TRetorno fields;
+      LineRows rows;
+      judge.JudgeAndList(line, facts, fields, rows);
+      const bool exact = rows.linesWithError == 0;
+      EXPECT_EQ(exact, bank == "001" && lineBank == "001");
+      for (const std::size_t offset : {0, 59, 63}) EXPECT_EQ(QuickPasses(judge, line, offset), exact);
+    }
   }
 }
 

@@ -1,8 +1,10 @@
 #include "validation/scan/QuickLineCheck.h"
 
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -73,6 +75,7 @@ bool DigitsDateRight(const char* digits, std::size_t length) {
 QuickLineCheck::QuickLineCheck(char letter, bool checksBank, std::string bank, const TLayoutCampos& layout)
     : letter_(letter), checksBank_(checksBank), bank_(std::move(bank)) {
   for (const TLayoutCampos::FieldPlan& plan : layout.plan) fields_.push_back(FieldOf(plan));
+  PrepareOpening();
 }
 
 namespace {
@@ -134,6 +137,8 @@ bool QuickLineCheck::FieldPasses(const Field& field, const char* bytes, const By
                                  std::size_t start, std::size_t end) const {
   const std::size_t length = end - start;
   if (length > field.limit) return false;
+  if (field.shape == Shape::Text) [[likely]]
+    return length == 0 || (IsKeptByte(bytes[start]) && IsKeptByte(bytes[end - 1]));
   switch (field.shape) {
     case Shape::Text: return length == 0 || (IsKeptByte(bytes[start]) && IsKeptByte(bytes[end - 1]));
     case Shape::Digits: return AllOf<&ByteClassMasks::digits>(masks, start, length);
@@ -154,12 +159,47 @@ bool QuickLineCheck::FieldPasses(const Field& field, const char* bytes, const By
   return false;
 }
 
+// The opening's two fields are judged here once, as those of a line would be; a line that
+// opens with it then has them right.
+void QuickLineCheck::PrepareOpening() {
+  if (!checksBank_ || bank_.size() != kBankNumberLength || fields_.size() <= kOpeningFields) return;
+  const std::string opening = std::string(1, letter_) + '\t' + bank_ + '\t';
+  std::array<char, kClassChunk> padded{};
+  std::memcpy(padded.data(), opening.data(), opening.size());
+  std::array<ByteClassMasks, 2> masks{};
+  ClassifyChunksPortable(padded.data(), 1, masks.data());
+  if (!FieldPasses(fields_[0], padded.data(), masks.data(), 0, 1) ||
+      !FieldPasses(fields_[1], padded.data(), masks.data(), 2, 2 + kBankNumberLength)) {
+    return;
+  }
+  std::memcpy(&opening_, opening.data(), kOpeningLength);
+  hasOpening_ = true;
+}
+
+// Read as four bytes and two, straight into registers: a word put together in memory
+// from a copy of six bytes would wait for the stores.
+bool QuickLineCheck::OpensRight(const char* line) const {
+  static_assert(kOpeningLength == sizeof(std::uint32_t) + sizeof(std::uint16_t));
+  std::uint32_t head = 0;
+  std::uint16_t tail = 0;
+  std::memcpy(&head, line, sizeof head);
+  std::memcpy(&tail, line + sizeof head, sizeof tail);
+  return (head | (std::uint64_t{tail} << 32)) == opening_;
+}
+
 bool QuickLineCheck::Passes(const char* bytes, const ByteClassMasks* masks, std::size_t start,
                             std::size_t end) const {
+  if (hasOpening_ && end - start >= kOpeningLength && OpensRight(bytes + start))
+    return FieldsPass(bytes, masks, start + kOpeningLength, end, kOpeningFields);
   if (start == end || bytes[start] != letter_) return false;
   if (checksBank_ && !BankRight(std::string_view(bytes + start, end - start))) return false;
-  const Field* field = fields_.data();
-  const Field* const lastField = field + fields_.size() - 1;
+  return FieldsPass(bytes, masks, start, end, 0);
+}
+
+bool QuickLineCheck::FieldsPass(const char* bytes, const ByteClassMasks* masks, std::size_t start,
+                                std::size_t end, std::size_t firstField) const {
+  const Field* field = fields_.data() + firstField;
+  const Field* const lastField = fields_.data() + fields_.size() - 1;
   std::size_t fieldStart = start;
   for (std::size_t chunk = start / kClassChunk; chunk <= end / kClassChunk; ++chunk) {
     std::uint64_t tabs = masks[chunk].tabs;

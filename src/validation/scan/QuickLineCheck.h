@@ -45,13 +45,25 @@ class QuickLineCheck {
     bool mayBeEmpty = false;  // ...or, when empty, only when allowed
   };
 
+  // A line that opens with its letter and the bank number, each in a field of its own
+  // ("E<TAB>987<TAB>"), is compared whole in one word.
+  static constexpr std::size_t kOpeningLength = 2 + kBankNumberLength + 1;
+  static constexpr std::size_t kOpeningFields = 2;
+
   char letter_;
   bool checksBank_;
   std::string bank_;
   std::vector<Field> fields_;
+  bool hasOpening_ = false;  // when the layout's first two fields take the opening
+  std::uint64_t opening_ = 0;
 
   static Field FieldOf(const TLayoutCampos::FieldPlan& plan);
+  void PrepareOpening();
+  bool OpensRight(const char* line) const;
   bool BankRight(std::string_view line) const;
+  // The fields of bytes[start..end) from the layout's `firstField` on.
+  bool FieldsPass(const char* bytes, const ByteClassMasks* masks, std::size_t start, std::size_t end,
+                  std::size_t firstField) const;
   bool FieldPasses(const Field& field, const char* bytes, const ByteClassMasks* masks, std::size_t start,
                    std::size_t end) const;
 };
