@@ -152,7 +152,7 @@ TEST_F(FileScanTest, FindsWhatThePlainLoopsFindInBlocksOfEverySize) {
       tuning.blockSize = kBlockSizes[maker.Below(8)];
       // Blocks of a few bytes take a handover per byte or two: only on short files.
       if (tuning.blockSize < 64 && bytes.size() > 3000) tuning.blockSize = 61;
-      tuning.judgingThreads = 1 + maker.Below(3);
+      tuning.judgingThreads = static_cast<int>(maker.Below(4));
       tuning.blocksInMemory = 1 + maker.Below(6);
       SetScanTuning(tuning);
       ScanRequest request;
@@ -230,7 +230,7 @@ TEST_F(FileScanTest, ListsEveryBadLineAsThePlainStagesDo) {
       ScanTuning tuning;
       constexpr std::size_t kBlockSizes[] = {61, 509, 4096, 1 << 20};
       tuning.blockSize = kBlockSizes[maker.Below(4)];
-      tuning.judgingThreads = 1 + maker.Below(3);
+      tuning.judgingThreads = static_cast<int>(maker.Below(4));
       SetScanTuning(tuning);
       const std::int64_t cap = maker.Below(3) == 0 ? 5 : -1;
       ScanRequest request;
@@ -274,7 +274,7 @@ class FileScanBoundary : public FileScanTest, public ::testing::WithParamInterfa
 TEST_P(FileScanBoundary, FindsWhatThePlainLoopsFind) {
   const BoundaryCase& c = GetParam();
   const std::string path = dir.Write("Y.txt", c.bytes);
-  for (const unsigned threads : {1u, 2u}) {
+  for (const int threads : {0, 1, 2}) {
     ScanTuning tuning;
     tuning.blockSize = c.blockSize;
     tuning.judgingThreads = threads;

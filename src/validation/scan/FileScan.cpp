@@ -54,13 +54,16 @@ ScanTuning TuningFor(const ScanRequest& request) {
 std::mutex tuningMutex;
 ScanTuning tuning;
 
-// One judging thread per processor, leaving one to the digest when there is one: the
-// digest is the one piece of work that cannot be shared out, so it must never wait for a
-// processor.
+// Threads of their own that only judge: one per processor left once the reading thread
+// and the digest have theirs. The digest is the one piece of work that cannot be shared
+// out, so it must never wait for a processor; the reading thread judges blocks while it
+// waits for a free slot, and the digest's thread while it waits for a block to digest, so
+// that on two processors two threads keep both busy and none takes the digest's.
 unsigned JudgingThreads(const ScanTuning& chosen, bool digesting) {
-  if (chosen.judgingThreads != 0) return chosen.judgingThreads;
+  if (chosen.judgingThreads >= 0) return static_cast<unsigned>(chosen.judgingThreads);
   const unsigned processors = std::clamp(std::thread::hardware_concurrency(), 1u, 16u);
-  return digesting && processors > 1 ? processors - 1 : processors;
+  const unsigned taken = digesting ? 2 : 1;
+  return processors > taken ? processors - taken : 0;
 }
 
 // One block of the file in memory, on its way to the digest and the judges.
@@ -86,7 +89,7 @@ class Pipeline {
         tuning_(TuningFor(request)),
         judges_(JudgingThreads(tuning_, !request.algorithm.empty())),
         slots_(tuning_.blocksInMemory != 0 ? tuning_.blocksInMemory
-                                           : std::min<std::size_t>(2 * judges_ + 4, kMostBlocks)),
+                                           : std::min<std::size_t>(2 * (judges_ + 1) + 4, kMostBlocks)),
         file_(path),
         judge_(request.type, request.bank, request.mode),
         joiner_(judge_, request.listing, request.rowSink),
@@ -163,15 +166,27 @@ class Pipeline {
     if (workerError_) std::rethrow_exception(workerError_);
   }
 
-  // The digest takes every block, in file order, bytes 26 and all.
+  // The digest takes every block, in file order, bytes 26 and all; while the next one is
+  // still to be read, its thread judges a block that waits for a judge.
   void DigestBlocks() {
     for (std::uint64_t sequence = 0;; ++sequence) {
-      Slot* slot;
-      {
-        std::unique_lock<std::mutex> lock(mutex_);
-        changed_.wait(lock, [&] { return aborted_ || Filled(sequence) || InputDone(sequence); });
-        if (aborted_ || !Filled(sequence)) return;
-        slot = &SlotOf(sequence);
+      Slot* slot = nullptr;
+      while (slot == nullptr) {
+        Slot* toJudge = nullptr;
+        {
+          std::unique_lock<std::mutex> lock(mutex_);
+          changed_.wait(lock,
+                        [&] { return aborted_ || Filled(sequence) || InputDone(sequence) || ToJudge(); });
+          if (aborted_) return;
+          if (Filled(sequence)) {
+            slot = &SlotOf(sequence);
+          } else if (ToJudge()) {
+            toJudge = &SlotOf(nextToJudge_++);
+          } else {
+            return;  // the input ended before this block
+          }
+        }
+        if (toJudge != nullptr) Judge(*toJudge);
       }
       hash_->Update(slot->data.get(), static_cast<std::uint32_t>(slot->size));
       MarkDone(*slot, &Slot::digested);
@@ -184,17 +199,24 @@ class Pipeline {
       Slot* slot;
       {
         std::unique_lock<std::mutex> lock(mutex_);
-        changed_.wait(lock, [&] { return aborted_ || Filled(nextToJudge_) || InputDone(nextToJudge_); });
-        if (aborted_ || !Filled(nextToJudge_)) return;
+        changed_.wait(lock, [&] { return aborted_ || ToJudge() || InputDone(nextToJudge_); });
+        if (aborted_ || !ToJudge()) return;
         slot = &SlotOf(nextToJudge_++);
       }
-      if (slot->judging) {
-        slot->verdict = JudgeBlock(std::string_view(slot->data.get(), slot->checkSize), slot->startsLine,
-                                   slot->skipLineFeed, judge_, request_.listing);
-      }
-      MarkDone(*slot, &Slot::judged);
+      Judge(*slot);
     }
   }
+
+  void Judge(Slot& slot) {
+    if (slot.judging) {
+      slot.verdict = JudgeBlock(std::string_view(slot.data.get(), slot.checkSize), slot.startsLine,
+                                slot.skipLineFeed, judge_, request_.listing);
+    }
+    MarkDone(slot, &Slot::judged);
+  }
+
+  // Whether a block read waits for a judge (under mutex_).
+  bool ToJudge() { return Filled(nextToJudge_); }
 
   bool Filled(std::uint64_t sequence) {
     return sequence < blocksRead_ && SlotOf(sequence).filled && SlotOf(sequence).sequence == sequence;
@@ -275,16 +297,24 @@ class Pipeline {
     return true;
   }
 
-  // Waits for the oldest block to be digested and judged, and joins its findings.
+  // Waits for the oldest block to be digested and judged, judging blocks meanwhile, and
+  // joins its findings.
   void SequenceNext(std::uint64_t sizeAtOpen) {
     Slot& slot = SlotOf(sequenced_);
-    {
-      std::unique_lock<std::mutex> lock(mutex_);
-      changed_.wait(lock, [&] { return aborted_ || (slot.digested && slot.judged); });
-      if (aborted_) {
-        lock.unlock();
-        RethrowWorkerError();
+    for (bool done = false; !done;) {
+      Slot* toJudge = nullptr;
+      {
+        std::unique_lock<std::mutex> lock(mutex_);
+        changed_.wait(lock, [&] { return aborted_ || (slot.digested && slot.judged) || ToJudge(); });
+        if (aborted_) {
+          lock.unlock();
+          RethrowWorkerError();
+          break;
+        }
+        done = slot.digested && slot.judged;
+        if (!done) toJudge = &SlotOf(nextToJudge_++);
       }
+      if (toJudge != nullptr) Judge(*toJudge);
     }
     if (slot.judging) {
       joiner_.Join(std::move(slot.verdict));

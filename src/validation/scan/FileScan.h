@@ -69,12 +69,14 @@ class ScanObserver {
 // for an unknown algorithm name.
 ScanOutcome ScanFile(const std::string& path, const ScanRequest& request, ScanObserver& observer);
 
-// Tuning, for tests and measurements: bytes per block, blocks in memory, and threads
-// judging blocks (0: one per processor).
+// Tuning, for tests and measurements: bytes per block, blocks in memory, and threads of
+// their own judging blocks besides the reading thread and the digest's, which judge while
+// they wait (-1: one per processor those two leave).
 struct ScanTuning {
-  std::size_t blockSize = std::size_t{1} << 20;
-  std::size_t blocksInMemory = 0;  // 0: twice the judging threads, plus four, 24 at most
-  unsigned judgingThreads = 0;
+  // Small enough that a block just read is still in the cache of the processor that judges it.
+  std::size_t blockSize = std::size_t{1} << 17;
+  std::size_t blocksInMemory = 0;  // 0: twice the judging threads and one, plus four, 24 at most
+  int judgingThreads = -1;
 };
 void SetScanTuning(const ScanTuning& tuning);
 ScanTuning CurrentScanTuning();
