@@ -40,7 +40,9 @@ class InterleavedSchedule {
   template <int t>
   [[gnu::always_inline]] std::uint64_t Word() {
     if constexpr (t % 2 == 0 && t + 16 < 80) ComputePair<t / 2>();
-    return wk_[t];
+    // Read back from memory: a load takes a load port, where taking the word out of its
+    // vector register would take two of the ports the rounds' arithmetic needs.
+    return *static_cast<const volatile std::uint64_t*>(&wk_[t]);
   }
 
  private:
