@@ -145,7 +145,7 @@ class Pipeline {
       inputEnded_ = true;
       if (!threads_.empty() && sequenced_ < blocksRead_) aborted_ = true;
     }
-    changed_.notify_all();
+    workersWake_.notify_all();
     for (std::thread& thread : threads_) thread.join();
     threads_.clear();
   }
@@ -158,7 +158,8 @@ class Pipeline {
       const std::lock_guard<std::mutex> lock(mutex_);
       if (!workerError_) workerError_ = std::current_exception();
       aborted_ = true;
-      changed_.notify_all();
+      workersWake_.notify_all();
+      readerWakes_.notify_all();
     }
   }
 
@@ -175,8 +176,8 @@ class Pipeline {
         Slot* toJudge = nullptr;
         {
           std::unique_lock<std::mutex> lock(mutex_);
-          changed_.wait(lock,
-                        [&] { return aborted_ || Filled(sequence) || InputDone(sequence) || ToJudge(); });
+          workersWake_.wait(lock,
+                            [&] { return aborted_ || Filled(sequence) || InputDone(sequence) || ToJudge(); });
           if (aborted_) return;
           if (Filled(sequence)) {
             slot = &SlotOf(sequence);
@@ -199,7 +200,7 @@ class Pipeline {
       Slot* slot;
       {
         std::unique_lock<std::mutex> lock(mutex_);
-        changed_.wait(lock, [&] { return aborted_ || ToJudge() || InputDone(nextToJudge_); });
+        workersWake_.wait(lock, [&] { return aborted_ || ToJudge() || InputDone(nextToJudge_); });
         if (aborted_ || !ToJudge()) return;
         slot = &SlotOf(nextToJudge_++);
       }
@@ -223,12 +224,18 @@ class Pipeline {
   }
   bool InputDone(std::uint64_t sequence) const { return inputEnded_ && sequence >= blocksRead_; }
 
+  static bool Done(const Slot& slot) { return slot.digested && slot.judged; }
+
+  // Wakes the reading thread only when the block it waits for is done: a wake-up for each
+  // block would cost the digest's thread a system call each time.
   void MarkDone(Slot& slot, bool Slot::*flag) {
+    bool wakeReader = false;
     {
       const std::lock_guard<std::mutex> lock(mutex_);
       slot.*flag = true;
+      wakeReader = slot.sequence == readerAwaits_ && Done(slot);
     }
-    changed_.notify_all();
+    if (wakeReader) readerWakes_.notify_one();
   }
 
   void ReadAndSequence(std::uint64_t sizeAtOpen) {
@@ -241,14 +248,14 @@ class Pipeline {
         slot.filled = true;
         blocksRead_ = sequence + 1;
       }
-      changed_.notify_all();
+      workersWake_.notify_all();
       if (observer_.StopRequested()) throw CheckInterrupted();
     }
     {
       const std::lock_guard<std::mutex> lock(mutex_);
       inputEnded_ = true;
     }
-    changed_.notify_all();
+    workersWake_.notify_all();
     while (sequenced_ < blocksRead_) SequenceNext(sizeAtOpen);
   }
 
@@ -301,20 +308,23 @@ class Pipeline {
   // joins its findings.
   void SequenceNext(std::uint64_t sizeAtOpen) {
     Slot& slot = SlotOf(sequenced_);
-    for (bool done = false; !done;) {
+    for (;;) {
       Slot* toJudge = nullptr;
       {
         std::unique_lock<std::mutex> lock(mutex_);
-        changed_.wait(lock, [&] { return aborted_ || (slot.digested && slot.judged) || ToJudge(); });
         if (aborted_) {
           lock.unlock();
           RethrowWorkerError();
           break;
         }
-        done = slot.digested && slot.judged;
-        if (!done) toJudge = &SlotOf(nextToJudge_++);
+        if (Done(slot)) break;
+        if (!ToJudge()) {
+          AwaitBlocksDone(lock);
+          continue;
+        }
+        toJudge = &SlotOf(nextToJudge_++);
       }
-      if (toJudge != nullptr) Judge(*toJudge);
+      Judge(*toJudge);
     }
     if (slot.judging) {
       joiner_.Join(std::move(slot.verdict));
@@ -327,6 +337,17 @@ class Pipeline {
       ++sequenced_;
     }
     observer_.Progress(sequencedBytes_, sizeAtOpen);
+  }
+
+  // Sleeps until half the blocks in memory are done, from the oldest on, so that it wakes
+  // once for several blocks; or until the oldest is, when the later ones already are.
+  void AwaitBlocksDone(std::unique_lock<std::mutex>& lock) {
+    const std::uint64_t batch = std::max<std::uint64_t>(1, slots_.size() / 2);
+    std::uint64_t awaited = std::min(sequenced_ + batch, blocksRead_) - 1;
+    if (Done(SlotOf(awaited))) awaited = sequenced_;
+    readerAwaits_ = awaited;
+    readerWakes_.wait(lock, [&] { return aborted_ || Done(SlotOf(awaited)); });
+    readerAwaits_ = kNoBlock;
   }
 
   // The lines of a joined block go on whole, after their rows.
@@ -351,7 +372,10 @@ class Pipeline {
 
   // Shared with the threads, under mutex_.
   std::mutex mutex_;
-  std::condition_variable changed_;
+  std::condition_variable workersWake_;  // a block read, the input ended, or an error
+  std::condition_variable readerWakes_;  // the block the reading thread awaits is done
+  static constexpr std::uint64_t kNoBlock = ~std::uint64_t{0};
+  std::uint64_t readerAwaits_ = kNoBlock;
   std::uint64_t blocksRead_ = 0;
   std::uint64_t nextToJudge_ = 0;
   std::uint64_t sequenced_ = 0;
