@@ -50,6 +50,11 @@ bool IsHolderTypeByte(char byte) {
 // A byte trimming keeps (above 32).
 bool IsKeptByte(char byte) { return static_cast<unsigned char>(byte) > 32; }
 
+// Text that trimming leaves whole: empty, or kept bytes at both ends.
+bool TextUntrimmed(const char* bytes, std::size_t start, std::size_t end) {
+  return start == end || (IsKeptByte(bytes[start]) && IsKeptByte(bytes[end - 1]));
+}
+
 int DigitValue(char digit) { return digit - '0'; }
 
 // The months of 31 days, bit m for month m.
@@ -137,10 +142,11 @@ bool QuickLineCheck::FieldPasses(const Field& field, const char* bytes, const By
                                  std::size_t start, std::size_t end) const {
   const std::size_t length = end - start;
   if (length > field.limit) return false;
+  // Most fields are text: asked before the other shapes.
   if (field.shape == Shape::Text) [[likely]]
-    return length == 0 || (IsKeptByte(bytes[start]) && IsKeptByte(bytes[end - 1]));
+    return TextUntrimmed(bytes, start, end);
   switch (field.shape) {
-    case Shape::Text: return length == 0 || (IsKeptByte(bytes[start]) && IsKeptByte(bytes[end - 1]));
+    case Shape::Text: return TextUntrimmed(bytes, start, end);
     case Shape::Digits: return AllOf<&ByteClassMasks::digits>(masks, start, length);
     case Shape::Numeric:
       if (!AllOf<&ByteClassMasks::numeric>(masks, start, length)) return false;

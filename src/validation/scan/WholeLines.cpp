@@ -92,6 +92,8 @@ std::size_t JudgeStretch(std::string_view bytes, std::size_t start, const Stretc
   const std::size_t chunks = (size + kClassChunk - 1) / kClassChunk;
   std::size_t lineStart = 0;  // within the stretch
   bool anyLineEnd = false;
+  // The next stretch's bytes are fetched into the cache while this one's lines are judged,
+  // so that classifying them does not wait on memory.
   const std::size_t aheadChunks = std::min(bytes.size() - start, 2 * kStretchBytes) / kClassChunk;
   for (std::size_t chunk = 0; chunk < chunks; ++chunk) {
     if (chunk + kStretchChunks < aheadChunks)
