@@ -38,8 +38,8 @@ echo "== Windows build: $((SECONDS - started)) s =="
 # The Linux program to compare with.
 linux_cli=$linux_build/src/cli/validador-cli
 if [[ ! -x $linux_cli ]]; then
-  cmake -S . -B "$linux_build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVALIDADOR_GUI=OFF \
-    -DCMAKE_DISABLE_FIND_PACKAGE_Qt6=ON -DVALIDADOR_BENCH=OFF >/dev/null
+  scripts/configure.sh "$linux_build" -DVALIDADOR_GUI=OFF -DCMAKE_DISABLE_FIND_PACKAGE_Qt6=ON \
+    -DVALIDADOR_BENCH=OFF
   cmake --build "$linux_build" --target validador-cli
 fi
 linux_cli=$(realpath "$linux_cli")
