@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -80,6 +81,9 @@ TEST(ReplaceFile, ConcurrentWritersLeaveOneWholeFile) {
       }
       ++wholeReads;
       EXPECT_TRUE(seen == first || seen == second) << seen.size() << " bytes";
+      // A pause between reads, as any reader makes: on Windows a file held open without
+      // interruption cannot be replaced, and the writers would give up after their retries.
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
   });
   one.join();
